@@ -1,0 +1,25 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace flx {
+
+// Diagnostic lines on standard output: "source/<Module>:<line>: <message>".
+class Trace {
+public:
+    using Sink = std::function<void(const std::string& line)>;
+
+    static void write(std::string_view file, int line, const std::string& message);
+    static std::string format(std::string_view file, int line, const std::string& message);
+
+    // Tests capture trace lines; an empty sink restores standard output.
+    static void setSink(Sink sink);
+};
+
+}  // namespace flx
+
+#define FLX_TRACE(...) ::flx::Trace::write(__FILE__, __LINE__, ::fmt::format(__VA_ARGS__))

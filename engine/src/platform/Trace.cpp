@@ -1,0 +1,47 @@
+#include "flx/platform/Trace.hpp"
+
+#include <cstdio>
+#include <mutex>
+
+namespace flx {
+
+namespace {
+
+std::mutex& sinkMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+Trace::Sink& currentSink() {
+    static Trace::Sink sink;
+    return sink;
+}
+
+}  // namespace
+
+std::string Trace::format(std::string_view file, int line, const std::string& message) {
+    auto slash = file.find_last_of("/\\");
+    std::string_view name = slash == std::string_view::npos ? file : file.substr(slash + 1);
+    auto dot = name.find_last_of('.');
+    if (dot != std::string_view::npos) name = name.substr(0, dot);
+    return fmt::format("source/{}:{}: {}", name, line, message);
+}
+
+void Trace::write(std::string_view file, int line, const std::string& message) {
+    std::string text = format(file, line, message);
+    std::lock_guard lock(sinkMutex());
+    if (currentSink()) {
+        currentSink()(text);
+        return;
+    }
+    std::fputs(text.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void Trace::setSink(Sink sink) {
+    std::lock_guard lock(sinkMutex());
+    currentSink() = std::move(sink);
+}
+
+}  // namespace flx
