@@ -1,0 +1,52 @@
+#include "flx/util/JsonRead.hpp"
+
+#include <stdexcept>
+
+namespace flx {
+
+namespace {
+
+const JsonRead::Json* member(const JsonRead::Json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+JsonRead::Json JsonRead::parse(const std::string& text, int maxDepth) {
+    return Json::parse(text, [maxDepth](int depth, Json::parse_event_t, Json&) {
+        if (depth > maxDepth) throw std::runtime_error("nested deeper than " + std::to_string(maxDepth));
+        return true;
+    });
+}
+
+std::optional<double> JsonRead::number(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    if (!value || !value->is_number()) return std::nullopt;
+    return value->get<double>();
+}
+
+std::optional<bool> JsonRead::boolean(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    if (!value || !value->is_boolean()) return std::nullopt;
+    return value->get<bool>();
+}
+
+std::optional<std::string> JsonRead::text(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    if (!value || !value->is_string()) return std::nullopt;
+    return value->get<std::string>();
+}
+
+const JsonRead::Json* JsonRead::array(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    return value && value->is_array() ? value : nullptr;
+}
+
+const JsonRead::Json* JsonRead::object(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    return value && value->is_object() ? value : nullptr;
+}
+
+}  // namespace flx

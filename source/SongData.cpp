@@ -1,0 +1,37 @@
+#include "SongData.hpp"
+
+#include "flx/util/JsonRead.hpp"
+
+#include <climits>
+#include <cmath>
+
+using flx::JsonRead;
+
+int SongData::wholeNumber(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= double(INT_MAX)) return INT_MAX;
+    if (value <= double(INT_MIN)) return INT_MIN;
+    return int(value);
+}
+
+std::string SongData::song() const { return JsonRead::text(record_, "song").value_or(""); }
+int SongData::bpm() const { return wholeNumber(bpmValue()); }
+double SongData::bpmValue() const { return JsonRead::number(record_, "bpm").value_or(0); }
+bool SongData::needsVoices() const { return JsonRead::boolean(record_, "needsVoices").value_or(false); }
+double SongData::speed() const { return JsonRead::number(record_, "speed").value_or(0); }
+std::string SongData::player1() const { return JsonRead::text(record_, "player1").value_or(""); }
+std::string SongData::player2() const { return JsonRead::text(record_, "player2").value_or(""); }
+bool SongData::validScore() const { return JsonRead::boolean(record_, "validScore").value_or(false); }
+
+void SongData::setValidScore(bool value) { record_["validScore"] = value; }
+
+std::size_t SongData::sectionCount() const {
+    const auto* list = JsonRead::array(record_, "notes");
+    return list ? list->size() : 0;
+}
+
+SectionData SongData::section(std::size_t index) { return SectionData(record_.at("notes").at(index)); }
+
+const SectionData SongData::section(std::size_t index) const {
+    return SectionData(const_cast<nlohmann::ordered_json&>(record_.at("notes").at(index)));
+}

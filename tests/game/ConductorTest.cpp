@@ -1,0 +1,67 @@
+#include "Conductor.hpp"
+#include "Song.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+SongData chartWith(const std::string& chartBpm, const std::string& sections) {
+    return Song::parseJSONshit(R"({"song":{"song":"Test","bpm":)" + chartBpm + R"(,"notes":[)" + sections + "]}}");
+}
+
+std::string section(int steps, bool change, double bpm) {
+    return "{\"lengthInSteps\":" + std::to_string(steps) + ",\"changeBPM\":" + (change ? "true" : "false") +
+           ",\"bpm\":" + std::to_string(bpm) + ",\"sectionNotes\":[]}";
+}
+
+}  // namespace
+
+TEST(Conductor, ChangeBpmSetsBeatAndStepLengths) {
+    struct Case { int bpm; double crochet; double step; };
+    for (const Case& c : {Case{100, 600, 150}, Case{150, 400, 100}, Case{120, 500, 125}, Case{200, 300, 75}}) {
+        Conductor::changeBPM(c.bpm);
+        EXPECT_EQ(Conductor::bpm, c.bpm);
+        EXPECT_DOUBLE_EQ(Conductor::crochet, c.crochet);
+        EXPECT_DOUBLE_EQ(Conductor::stepCrochet, c.step);
+    }
+    EXPECT_NEAR(Conductor::safeZoneOffset, 166.66666666666666, 1e-12);
+}
+
+TEST(Conductor, TempoMapMarksWhereEachNewTempoStarts) {
+    Conductor::changeBPM(100);
+    Conductor::mapBPMChanges(chartWith("100", section(16, false, 100) + "," + section(16, true, 200) + "," +
+                                                  section(16, true, 200) + "," + section(8, true, 100)));
+    ASSERT_EQ(Conductor::bpmChangeMap.size(), 2u);
+    EXPECT_EQ(Conductor::bpmChangeMap[0].stepTime, 16);
+    EXPECT_DOUBLE_EQ(Conductor::bpmChangeMap[0].songTime, 2400);
+    EXPECT_EQ(Conductor::bpmChangeMap[0].bpm, 200);
+    EXPECT_EQ(Conductor::bpmChangeMap[1].stepTime, 48);
+    EXPECT_DOUBLE_EQ(Conductor::bpmChangeMap[1].songTime, 4800);
+    EXPECT_EQ(Conductor::bpmChangeMap[1].bpm, 100);
+    EXPECT_EQ(Conductor::bpm, 100) << "mapping leaves the current tempo alone";
+}
+
+TEST(Conductor, TempoMapEdgeCases) {
+    Conductor::mapBPMChanges(chartWith("100", section(16, true, 150)));
+    ASSERT_EQ(Conductor::bpmChangeMap.size(), 1u);
+    EXPECT_EQ(Conductor::bpmChangeMap[0].stepTime, 0);
+    EXPECT_EQ(Conductor::bpmChangeMap[0].bpm, 150);
+
+    Conductor::mapBPMChanges(chartWith("100", section(16, false, 200) + "," + section(16, true, 120)));
+    ASSERT_EQ(Conductor::bpmChangeMap.size(), 1u);
+    EXPECT_DOUBLE_EQ(Conductor::bpmChangeMap[0].songTime, 2400) << "a section without changeBPM keeps the tempo";
+
+    Conductor::mapBPMChanges(chartWith("100", ""));
+    EXPECT_TRUE(Conductor::bpmChangeMap.empty());
+
+    Conductor::mapBPMChanges(chartWith("150.5", section(16, true, 150.5)));
+    ASSERT_EQ(Conductor::bpmChangeMap.size(), 1u) << "150.5 differs from the whole chart tempo 150";
+    EXPECT_EQ(Conductor::bpmChangeMap[0].bpm, 150);
+
+    // A section tempo of 0 is allowed: later times stop being finite, without undefined behaviour.
+    Conductor::mapBPMChanges(chartWith("100", section(16, true, 0) + "," + section(16, true, 100)));
+    ASSERT_EQ(Conductor::bpmChangeMap.size(), 2u);
+    EXPECT_FALSE(std::isfinite(Conductor::bpmChangeMap[1].songTime));
+}
