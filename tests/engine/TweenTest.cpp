@@ -7,8 +7,11 @@
 
 namespace {
 
-struct Thing {
+struct Body {
     double x = 0;
+};
+
+struct Thing : Body {
     double alpha = 1;
     flx::Point scale{1, 1};
 };
@@ -31,7 +34,7 @@ TEST(Tween, StartValuesAreReadWhenTheDelayEnds) {
     auto thing = flx::make<Thing>();
     Counts counts;
     tweens.tween(thing,
-                 {{&Thing::x, 10}, {[](Thing& t) -> double& { return t.scale.x; }, 3}}, 1,
+                 {{&Body::x, 10}, {[](Thing& t) -> double& { return t.scale.x; }, 3}}, 1,
                  counting(counts, {.startDelay = 0.5}));
 
     tweens.update(0.25);

@@ -18,7 +18,8 @@ namespace flx {
 // switch clears them.
 class TweenManager {
 public:
-    // Moves several fields of one object at once; the start values are read when the delay ends:
+    // Moves several fields of one object at once, holding the object until the tween ends (see
+    // Tween); the start values are read when the delay ends:
     //   tweens.tween(receptor, {{&Sprite::y, y + 10}, {&Sprite::alpha, 1}}, 1,
     //                {.ease = Ease::circOut, .startDelay = 0.5});
     template <typename T>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <concepts>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 namespace flx {
 
@@ -12,11 +12,6 @@ namespace flx {
 template <typename T>
 class TweenProperty {
 public:
-    template <typename Base>
-        requires std::is_base_of_v<Base, T>
-    TweenProperty(double Base::*member, double end)
-        : to(end), field_([member](T& target) -> double& { return target.*member; }) {}
-
     template <typename Accessor>
         requires std::is_invocable_r_v<double&, Accessor&, T&>
     TweenProperty(Accessor accessor, double end) : to(end), field_(std::move(accessor)) {}
