@@ -1,6 +1,7 @@
 #include "Conductor.hpp"
 
 #include "SongData.hpp"
+#include "flx/util/Haxe.hpp"
 #include "flx/platform/Trace.hpp"
 
 #include <fmt/format.h>
@@ -30,7 +31,7 @@ void Conductor::mapBPMChanges(const SongData& song) {
     for (std::size_t i = 0; i < sections; ++i) {
         const SectionData section = song.section(i);
         if (section.changeBPM() && (!section.hasBpm() || section.bpm() != curBPM)) {
-            curBPM = SongData::wholeNumber(section.bpm());
+            curBPM = flx::Haxe::toInt(section.bpm());
             bpmChangeMap.push_back({totalSteps, totalPos, curBPM});
         }
         const int deltaSteps = section.lengthInSteps();

@@ -1,6 +1,6 @@
 #include "SectionData.hpp"
 
-#include "SongData.hpp"
+#include "flx/util/Haxe.hpp"
 #include "flx/util/JsonRead.hpp"
 
 using flx::JsonRead;
@@ -25,10 +25,10 @@ std::vector<SectionNote> SectionData::sectionNotes() const {
 }
 
 int SectionData::lengthInSteps() const {
-    return SongData::wholeNumber(JsonRead::number(*node_, "lengthInSteps").value_or(0));
+    return flx::Haxe::toInt(JsonRead::number(*node_, "lengthInSteps").value_or(0));
 }
 int SectionData::typeOfSection() const {
-    return SongData::wholeNumber(JsonRead::number(*node_, "typeOfSection").value_or(0));
+    return flx::Haxe::toInt(JsonRead::number(*node_, "typeOfSection").value_or(0));
 }
 bool SectionData::mustHitSection() const { return JsonRead::boolean(*node_, "mustHitSection").value_or(false); }
 double SectionData::bpm() const { return JsonRead::number(*node_, "bpm").value_or(0); }

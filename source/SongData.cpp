@@ -1,21 +1,13 @@
 #include "SongData.hpp"
 
+#include "flx/util/Haxe.hpp"
 #include "flx/util/JsonRead.hpp"
 
-#include <climits>
-#include <cmath>
 
 using flx::JsonRead;
 
-int SongData::wholeNumber(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= double(INT_MAX)) return INT_MAX;
-    if (value <= double(INT_MIN)) return INT_MIN;
-    return int(value);
-}
-
 std::string SongData::song() const { return JsonRead::text(record_, "song").value_or(""); }
-int SongData::bpm() const { return wholeNumber(bpmValue()); }
+int SongData::bpm() const { return flx::Haxe::toInt(bpmValue()); }
 double SongData::bpmValue() const { return JsonRead::number(record_, "bpm").value_or(0); }
 bool SongData::needsVoices() const { return JsonRead::boolean(record_, "needsVoices").value_or(false); }
 double SongData::speed() const { return JsonRead::number(record_, "speed").value_or(0); }

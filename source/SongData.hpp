@@ -33,9 +33,6 @@ public:
     nlohmann::ordered_json& json() { return record_; }
     const nlohmann::ordered_json& json() const { return record_; }
 
-    // A chart number used as a whole number: cut off towards zero, saturated, NaN as 0.
-    static int wholeNumber(double value);
-
 private:
     nlohmann::ordered_json record_ = nlohmann::ordered_json::object();
 };
