@@ -381,7 +381,8 @@ TEST_F(HttpsClientTest, RefusedConnectionFails) {
         TlsServer server(ca_.issue("localhost"), "");
         port = server.port();
     }
-    Outcome outcome = get("https://127.0.0.1:" + std::to_string(port) + "/", options_);
+    // The default options: the system's trusted roots load, and the failure is the connection's.
+    Outcome outcome = get("https://127.0.0.1:" + std::to_string(port) + "/", flx::HttpsOptions{});
     EXPECT_NE(outcome.failure.value_or("").find("could not connect"), std::string::npos) << outcome.failure.value_or("(none)");
 }
 
