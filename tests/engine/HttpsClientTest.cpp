@@ -275,13 +275,26 @@ std::string withLength(const std::string& body) {
 }
 
 TEST_F(HttpsClientTest, SendsOneGetAndAnswersWithTheBody) {
-    TlsServer server(ca_.issue("localhost"), withLength("1.4\n"));
-    Outcome outcome = get(server, "/master/version.downloadMe?raw=1");
-    EXPECT_EQ(outcome.calls, 1);
-    EXPECT_EQ(outcome.answer, "1.4\n") << outcome.failure.value_or("");
-    std::string request = server.request();
-    EXPECT_EQ(request.rfind("GET /master/version.downloadMe?raw=1 HTTP/1.1\r\n", 0), 0u) << request;
-    EXPECT_NE(request.find("\r\nHost: localhost:" + std::to_string(server.port()) + "\r\n"), std::string::npos) << request;
+    struct Case {
+        const char* path;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"/master/version.downloadMe?raw=1", "/master/version.downloadMe?raw=1"},
+        {"", "/"},
+        {"?raw=1", "/?raw=1"},
+        {"/version.downloadMe#top", "/version.downloadMe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        TlsServer server(ca_.issue("localhost"), withLength("1.4\n"));
+        Outcome outcome = get(server, c.path);
+        EXPECT_EQ(outcome.calls, 1);
+        EXPECT_EQ(outcome.answer, "1.4\n") << outcome.failure.value_or("");
+        std::string request = server.request();
+        EXPECT_EQ(request.rfind(std::string("GET ") + c.target + " HTTP/1.1\r\n", 0), 0u) << request;
+        EXPECT_NE(request.find("\r\nHost: localhost:" + std::to_string(server.port()) + "\r\n"), std::string::npos) << request;
+    }
 }
 
 TEST_F(HttpsClientTest, ReadsEveryFormOfBody) {

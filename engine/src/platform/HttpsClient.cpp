@@ -85,8 +85,8 @@ Address splitAddress(const std::string& address) {
         std::from_chars(port.data(), port.data() + port.size(), result.port);
         if (result.port < 1 || result.port > 65535) throw Failure(fmt::format("bad port in {}", address));
     }
-    result.target = groups->size() > 3 && (*groups)[3] ? std::string(*(*groups)[3]) : "/";
-    if (result.target.front() == '?') result.target.insert(0, "/");
+    std::string_view target = groups->size() > 3 && (*groups)[3] ? *(*groups)[3] : std::string_view();
+    result.target = target.starts_with('/') ? std::string(target) : fmt::format("/{}", target);
     return result;
 }
 
