@@ -1,6 +1,6 @@
 #include "flx/assets/AssetManifest.hpp"
 
-#include "flx/util/JsonParse.hpp"
+#include "flx/util/JsonRead.hpp"
 
 #include <fmt/format.h>
 
@@ -20,7 +20,7 @@ bool AssetManifest::isSafeRelativePath(std::string_view path) {
 }
 
 std::optional<AssetManifest> AssetManifest::parse(std::string_view text, std::string& error) {
-    auto json = parseJson(text);
+    auto json = JsonRead::tryParse<nlohmann::json>(text);
     if (!json) {
         error = "not JSON";
         return std::nullopt;

@@ -2,7 +2,7 @@
 
 #include "flx/platform/FileSystem.hpp"
 #include "flx/platform/Trace.hpp"
-#include "flx/util/JsonParse.hpp"
+#include "flx/util/JsonRead.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -34,7 +34,7 @@ Ref<Save::Slot> loadSlot(const std::string& file) {
     slot->file = file;
     if (!FileSystem::exists(file)) return slot;
     auto text = FileSystem::readText(file);
-    auto parsed = text ? parseJson(*text) : std::nullopt;
+    auto parsed = text ? JsonRead::tryParse<nlohmann::json>(*text) : std::nullopt;
     if (parsed && parsed->is_object()) {
         slot->data = *parsed;
         slot->onDisk = std::move(parsed);

@@ -1,6 +1,5 @@
 #include "flx/util/JsonRead.hpp"
 
-#include <stdexcept>
 
 namespace flx {
 
@@ -13,13 +12,6 @@ const JsonRead::Json* member(const JsonRead::Json& object, const char* key) {
 }
 
 }  // namespace
-
-JsonRead::Json JsonRead::parse(const std::string& text, int maxDepth) {
-    return Json::parse(text, [maxDepth](int depth, Json::parse_event_t, Json&) {
-        if (depth > maxDepth) throw std::runtime_error("nested deeper than " + std::to_string(maxDepth));
-        return true;
-    });
-}
 
 std::optional<double> JsonRead::number(const Json& object, const char* key) {
     const Json* value = member(object, key);

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace flx {
 
@@ -13,8 +15,12 @@ class JsonRead {
 public:
     using Json = nlohmann::ordered_json;
 
-    // Parses text, refusing documents nested deeper than maxDepth; throws on any failure.
-    static Json parse(const std::string& text, int maxDepth = 64);
+    // Parses outside text, refusing documents nested deeper than maxDepth so that walking what
+    // was read can never run out of stack. parse throws std::runtime_error; tryParse gives none.
+    template <typename Document = Json>
+    static Document parse(std::string_view text, int maxDepth = 64);
+    template <typename Document = Json>
+    static std::optional<Document> tryParse(std::string_view text, int maxDepth = 64);
 
     static std::optional<double> number(const Json& object, const char* key);
     static std::optional<bool> boolean(const Json& object, const char* key);
@@ -22,5 +28,27 @@ public:
     static const Json* array(const Json& object, const char* key);
     static const Json* object(const Json& object, const char* key);
 };
+
+template <typename Document>
+Document JsonRead::parse(std::string_view text, int maxDepth) {
+    auto limit = [maxDepth](int depth, typename Document::parse_event_t, Document&) {
+        if (depth > maxDepth) throw std::runtime_error("nested deeper than " + std::to_string(maxDepth));
+        return true;
+    };
+    try {
+        return Document::parse(text, limit);
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error(error.what());
+    }
+}
+
+template <typename Document>
+std::optional<Document> JsonRead::tryParse(std::string_view text, int maxDepth) {
+    try {
+        return parse<Document>(text, maxDepth);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
 
 }  // namespace flx
