@@ -133,6 +133,17 @@ double textPath(cairo_t* cr, const std::string& text, double cx, double cy, doub
     return ext.x_advance;
 }
 
+double textWidth(const std::string& text, double size, Font font) {
+    cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_A8, 8, 8);
+    cairo_t* cr = cairo_create(probe);
+    textPath(cr, text, 0, 0, size, font);
+    double x0, y0, x1, y1;
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_destroy(cr);
+    cairo_surface_destroy(probe);
+    return x1 - x0;
+}
+
 void bannerText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Color fill, double outline,
                 Font font) {
     const double drop = std::max(2.0, size * 0.06);

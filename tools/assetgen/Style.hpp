@@ -43,6 +43,8 @@ void gradientRect(cairo_t* cr, double x, double y, double w, double h, Color top
 enum class Font { Heavy, Sans, Pixel };
 // Adds the text's outline to the path, centred on (cx, cy); returns its advance width.
 double textPath(cairo_t* cr, const std::string& text, double cx, double cy, double size, Font font = Font::Heavy);
+// The width of the text's ink at this size.
+double textWidth(const std::string& text, double size, Font font = Font::Heavy);
 // Chunky title text: fill, thick ink outline and a drop shadow.
 void bannerText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Color fill,
                 double outline = OUTLINE, Font font = Font::Heavy);
