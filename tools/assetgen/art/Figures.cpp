@@ -2,6 +2,7 @@
 
 #include "Style.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen::figures {
@@ -11,7 +12,7 @@ using namespace style;
 void bystander(cairo_t* cr, double x, double footY, double height, const Look& look, double bob, double arms) {
     const double u = height / 10;           // body unit
     const double squash = 1 - 0.08 * bob;
-    const double line = std::max(2.0, u * 0.35);
+    const double line = std::clamp(u * 0.1, 2.0, OUTLINE);
     cairo_save(cr);
     cairo_translate(cr, x, footY);
     cairo_scale(cr, 1 + 0.05 * bob, squash);
@@ -23,7 +24,7 @@ void bystander(cairo_t* cr, double x, double footY, double height, const Look& l
     for (int side = -1; side <= 1; side += 2) {
         cairo_save(cr);
         cairo_translate(cr, side * 1.9 * u, -6.4 * u);
-        cairo_rotate(cr, side * (0.35 + 1.9 * (arms + 1) / 2));
+        cairo_rotate(cr, -side * (0.35 + 1.9 * (arms + 1) / 2));
         roundedRect(cr, -0.5 * u, 0, 1.0 * u, 2.9 * u, 0.5 * u);
         fillOutlined(cr, look.shirt, line);
         circle(cr, 0, 3.0 * u, 0.55 * u);
