@@ -39,7 +39,8 @@ TEST(Browser, OnlyHttpAndHttpsPagesAfterTheSchemeIsAdded) {
         {"http://example.com/a b", std::nullopt},
         {"example.com\n--help", std::nullopt},
     };
-    for (const auto& [url, expected] : cases) EXPECT_EQ(flx::Browser::pageAddress(url), expected) << url;
+    for (const auto& [url, expected] : cases)
+        EXPECT_EQ(flx::Browser::pageAddress(url), expected) << url;
 }
 
 TEST(MainQueue, RunsPostedTasksInOrderOnTheDrainingThread) {
