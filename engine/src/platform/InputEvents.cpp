@@ -154,8 +154,10 @@ bool InputEvents::handle(const SDL_Event& event) {
         case SDL_CONTROLLERBUTTONUP: {
             auto input = inputFromControllerButton(event.cbutton.button);
             if (!input) return true;
-            if (event.type == SDL_CONTROLLERBUTTONDOWN) gamepads_.buttonDown(event.cbutton.which, *input);
-            else gamepads_.buttonUp(event.cbutton.which, *input);
+            if (event.type == SDL_CONTROLLERBUTTONDOWN)
+                gamepads_.buttonDown(event.cbutton.which, *input);
+            else
+                gamepads_.buttonUp(event.cbutton.which, *input);
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {

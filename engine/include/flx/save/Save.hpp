@@ -46,6 +46,7 @@ public:
     // Tests start a fresh run: every slot is read from disk again at its next bind.
     static void forgetSlots();
 
+    // One slot's data and file, shared by every Save bound to it (defined in Save.cpp).
     struct Slot;
 
 private:
