@@ -89,7 +89,12 @@ void SdlRenderer::drawQuads(const std::vector<Quad>& quads) {
         for (const Vertex& corner : quad.corners) {
             vertices_.push_back(SDL_Vertex{SDL_FPoint{corner.x, corner.y}, color, SDL_FPoint{corner.u, corner.v}});
         }
-        for (int index : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + index);
+        // SDL's software renderer turns a quad split along 0-2 into a blit, which cannot show a
+        // frame stored turned; split along 1-3 such a quad takes the triangle path.
+        static constexpr int alongMain[6] = {0, 1, 2, 0, 2, 3};
+        static constexpr int alongOther[6] = {0, 1, 3, 1, 2, 3};
+        bool turned = quad.corners[0].u != quad.corners[3].u;
+        for (int index : turned ? alongOther : alongMain) indices_.push_back(base + index);
     }
     if (!vertices_.empty()) flush(current);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace flx {
@@ -19,7 +20,10 @@ public:
 
     // Members stay in their place; a removed slot without splice leaves a null that the next
     // add fills.
-    Ref<T> add(Ref<T> member) {
+    // Returns the member as it was passed (of its own type).
+    template <typename U>
+    Ref<U> add(Ref<U> member) {
+        static_assert(std::is_base_of_v<T, U>);
         if (!member || contains(member)) return member;
         auto hole = std::find(members.begin(), members.end(), nullptr);
         if (hole != members.end()) {
@@ -30,7 +34,9 @@ public:
         return member;
     }
 
-    Ref<T> insert(std::size_t index, Ref<T> member) {
+    template <typename U>
+    Ref<U> insert(std::size_t index, Ref<U> member) {
+        static_assert(std::is_base_of_v<T, U>);
         if (!member || contains(member)) return member;
         if (index < members.size() && !members[index]) {
             members[index] = member;
@@ -51,7 +57,8 @@ public:
         return member;
     }
 
-    bool contains(const Ref<T>& member) const {
+    template <typename U>
+    bool contains(const Ref<U>& member) const {
         return std::find(members.begin(), members.end(), member) != members.end();
     }
 
