@@ -1,0 +1,64 @@
+#pragma once
+
+#include "flx/render/Renderer.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace flx {
+
+class Window;
+
+// SDL_Renderer backend. On a window it letterboxes the logical game size into the window; off
+// screen it rasterises in software into a surface of the game's size that tests can read.
+class SdlRenderer : public Renderer {
+public:
+    // Accelerated where available, software otherwise.
+    explicit SdlRenderer(Window& window);
+    static std::unique_ptr<SdlRenderer> offscreen(int width, int height);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void beginFrame(int gameWidth, int gameHeight) override;
+    void setClip(const Rect& clip) override;
+    void fill(const Rect& area, Color color) override;
+    void drawQuads(const std::vector<Quad>& quads) override;
+    void endFrame() override;
+
+    // The last frame, 0xAARRGGBB row by row, at the output size.
+    std::vector<std::uint32_t> pixels(int* width = nullptr, int* height = nullptr) const;
+    bool savePng(const std::string& path) const;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool present);
+    SDL_Texture* textureFor(const Ref<const Graphic>& graphic, bool smooth);
+    void flush(SDL_Texture* texture);
+
+    struct Textures {
+        std::weak_ptr<const Graphic> graphic;
+        SDL_Texture* nearest = nullptr;
+        SDL_Texture* linear = nullptr;
+    };
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    bool present_ = false;
+    int logicalWidth_ = 0;
+    int logicalHeight_ = 0;
+    std::unordered_map<std::uint64_t, Textures> textures_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace flx

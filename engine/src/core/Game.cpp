@@ -1,0 +1,142 @@
+#include "flx/core/Game.hpp"
+
+#include "flx/core/G.hpp"
+#include "flx/core/State.hpp"
+#include "flx/platform/Trace.hpp"
+#include "flx/platform/Window.hpp"
+#include "flx/render/GraphicsCache.hpp"
+#include "flx/render/Renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace flx {
+
+namespace {
+constexpr double UNFOCUSED_FRAME_RATE = 10;
+}
+
+Game::Game(const GameConfig& config, Ref<State> initial, std::shared_ptr<Clock> clock)
+    : config_(config), clock_(clock ? std::move(clock) : std::make_shared<SteadyClock>()) {
+    G::game = this;
+    G::width = config.width;
+    G::height = config.height;
+    G::updateFramerate = config.updateFramerate;
+    G::drawFramerate = config.drawFramerate;
+    G::fixedTimestep = true;
+    G::elapsed = 0;
+    startMs_ = lastFrameMs_ = clock_->nowMs();
+    limiter_.setCap(config.drawFramerate);
+    events_.onQuit = [this] { quit_ = true; };
+    events_.onFocus = [this](bool focused) { setFocus(focused); };
+    G::cameras.reset();
+    state_ = std::move(initial);
+    state_->create();
+}
+
+Game::~Game() {
+    if (state_) state_->destroy();
+    state_ = nullptr;
+    pendingState_ = nullptr;
+    G::cameras.list.clear();
+    G::cameras.defaults.clear();
+    G::camera = nullptr;
+    if (G::game == this) G::game = nullptr;
+}
+
+void Game::run(Window& window, Renderer& renderer) {
+    window_ = &window;
+    lastFrameMs_ = clock_->nowMs();
+    while (!quit_) {
+        double now = clock_->nowMs();
+        double frameMs = now - lastFrameMs_;
+        lastFrameMs_ = now;
+        advance(frameMs);
+        if (quit_) break;
+        if (focused_) draw(renderer);
+        limiter_.wait(*clock_);
+    }
+    window_ = nullptr;
+}
+
+void Game::advance(double frameMs) {
+    events_.poll();
+    if (quit_ || !focused_) return;
+    frameMs = std::isfinite(frameMs) ? std::max(frameMs, 0.0) : 0.0;
+    if (G::fixedTimestep) {
+        // The cap keeps the accumulator under two steps: at most one step a frame, so below the
+        // update rate everything runs slower than real time.
+        double stepMs = 1000.0 / G::updateFramerate;
+        accumulatorMs_ = std::min(accumulatorMs_ + frameMs, 2 * stepMs - 1);
+        while (accumulatorMs_ >= stepMs) {
+            accumulatorMs_ -= stepMs;
+            step(stepMs / 1000.0);
+        }
+    } else {
+        step(std::min(frameMs / 1000.0, G::maxElapsed));
+    }
+}
+
+// The order is fixed: a pending switch, then input, sounds, timers and tweens, then the state
+// with its sub-states, then the cameras.
+void Game::step(double elapsed) {
+    G::elapsed = elapsed;
+    if (pendingState_) switchNow();
+    state_->tryUpdate(elapsed);
+    G::cameras.update(elapsed);
+}
+
+void Game::draw(Renderer& renderer) {
+    for (auto& camera : G::cameras.list) camera->quads.clear();
+    state_->tryDraw();
+    renderer.beginFrame(G::width, G::height);
+    G::cameras.render(renderer);
+    renderer.endFrame();
+}
+
+void Game::requestSwitch(Ref<State> next) {
+    if (!next || pendingState_) return;
+    pendingState_ = std::move(next);
+}
+
+void Game::requestReset() {
+    Ref<State> fresh = state_->makeFresh();
+    if (!fresh) {
+        FLX_TRACE("this state cannot be reset: it makes no fresh instance");
+        return;
+    }
+    requestSwitch(std::move(fresh));
+}
+
+// Everything the old state started ends before it is destroyed, so nothing outlives it.
+void Game::switchNow() {
+    Ref<State> next = std::move(pendingState_);
+    pendingState_ = nullptr;
+    G::cameras.reset();
+    state_->destroy();
+    GraphicsCache::clearUnused();
+    state_ = std::move(next);
+    state_->create();
+}
+
+void Game::setFocus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    if (!focused) {
+        setFrameRateCap(UNFOCUSED_FRAME_RATE);
+        return;
+    }
+    setFrameRateCap(config_.drawFramerate);
+    // No burst of time for the frames spent away.
+    accumulatorMs_ = 0;
+    lastFrameMs_ = clock_->nowMs();
+}
+
+double Game::ticks() const { return std::floor(clock_->nowMs() - startMs_); }
+
+void Game::setFullscreen(bool on) {
+    fullscreen_ = on;
+    if (window_) window_->setFullscreen(on);
+}
+
+}  // namespace flx

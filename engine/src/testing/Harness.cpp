@@ -1,0 +1,149 @@
+#include "flx/testing/Harness.hpp"
+
+#include "flx/core/G.hpp"
+#include "flx/render/SdlRenderer.hpp"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace flx::testing {
+
+namespace {
+
+void push(SDL_Event event) {
+    event.common.timestamp = SDL_GetTicks();
+    SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+Harness::Harness(Ref<State> initial, const GameConfig& config) : clock_(std::make_shared<ManualClock>()) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("Could not start SDL: ") + SDL_GetError());
+    }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    game_ = std::make_unique<Game>(config, std::move(initial), clock_);
+}
+
+Harness::~Harness() {
+    game_.reset();
+    software_.reset();
+    SDL_Quit();
+}
+
+void Harness::frame(double frameMs) {
+    clock_->advance(frameMs);
+    game_->advance(frameMs);
+}
+
+void Harness::frames(int count, double frameMs) {
+    for (int i = 0; i < count; ++i) frame(frameMs);
+}
+
+void Harness::pressKey(int scancode) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.scancode = SDL_Scancode(scancode);
+    event.key.keysym.sym = SDL_GetKeyFromScancode(SDL_Scancode(scancode));
+    push(event);
+}
+
+void Harness::releaseKey(int scancode) {
+    SDL_Event event{};
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    event.key.keysym.scancode = SDL_Scancode(scancode);
+    event.key.keysym.sym = SDL_GetKeyFromScancode(SDL_Scancode(scancode));
+    push(event);
+}
+
+void Harness::pressButton(int gamepad, int button) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.which = gamepad;
+    event.cbutton.button = Uint8(button);
+    event.cbutton.state = SDL_PRESSED;
+    push(event);
+}
+
+void Harness::releaseButton(int gamepad, int button) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERBUTTONUP;
+    event.cbutton.which = gamepad;
+    event.cbutton.button = Uint8(button);
+    event.cbutton.state = SDL_RELEASED;
+    push(event);
+}
+
+void Harness::moveMouse(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.xrel = x - mouseX_;
+    event.motion.yrel = y - mouseY_;
+    mouseX_ = x;
+    mouseY_ = y;
+    push(event);
+}
+
+void Harness::pressMouse(int button) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = Uint8(button);
+    event.button.state = SDL_PRESSED;
+    event.button.clicks = 1;
+    event.button.x = mouseX_;
+    event.button.y = mouseY_;
+    push(event);
+}
+
+void Harness::releaseMouse(int button) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.button = Uint8(button);
+    event.button.state = SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = mouseX_;
+    event.button.y = mouseY_;
+    push(event);
+}
+
+void Harness::setFocus(bool focused) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    push(event);
+}
+
+const RecordingRenderer& Harness::record() {
+    game_->draw(recording_);
+    return recording_;
+}
+
+SdlRenderer& Harness::software() {
+    if (!software_ || software_->pixels().size() != std::size_t(G::width) * std::size_t(G::height)) {
+        software_ = SdlRenderer::offscreen(G::width, G::height);
+    }
+    return *software_;
+}
+
+Image Harness::capture() {
+    SdlRenderer& renderer = software();
+    game_->draw(renderer);
+    Image image;
+    image.pixels = renderer.pixels(&image.width, &image.height);
+    return image;
+}
+
+bool Harness::savePng(const std::string& path) {
+    SdlRenderer& renderer = software();
+    game_->draw(renderer);
+    return renderer.savePng(path);
+}
+
+}  // namespace flx::testing
