@@ -39,8 +39,10 @@ int main() {
         FLX_TRACE("morvmod starting");
         flx::Window window("Zintra Morv Mod", 1280, 720);
         flx::SdlRenderer renderer(window);
+        flx::G::save.bindEngineSlot("marlowick");
         flx::Game game(flx::GameConfig{}, flx::make<PlaceholderState>());
         game.run(window, renderer);
+        flx::Save::flushAll();
         return 0;
     });
 }

@@ -2,6 +2,8 @@
 
 #include "flx/core/G.hpp"
 #include "flx/core/State.hpp"
+#include "flx/input/ActionDigital.hpp"
+#include "flx/platform/MainQueue.hpp"
 #include "flx/platform/Trace.hpp"
 #include "flx/platform/Window.hpp"
 #include "flx/render/GraphicsCache.hpp"
@@ -13,11 +15,20 @@
 namespace flx {
 
 namespace {
+
 constexpr double UNFOCUSED_FRAME_RATE = 10;
+
+Mouse::CameraView viewOf(const Camera* camera) {
+    if (!camera) return {0, 0, double(G::width), double(G::height), 1, {}};
+    return {camera->x, camera->y, camera->width, camera->height, camera->zoom, camera->scroll};
 }
 
+}  // namespace
+
 Game::Game(const GameConfig& config, Ref<State> initial, std::shared_ptr<Clock> clock)
-    : config_(config), clock_(clock ? std::move(clock) : std::make_shared<SteadyClock>()) {
+    : config_(config),
+      clock_(clock ? std::move(clock) : std::make_shared<SteadyClock>()),
+      inputEvents_(G::keys, G::gamepads, G::mouse) {
     G::game = this;
     G::width = config.width;
     G::height = config.height;
@@ -29,6 +40,8 @@ Game::Game(const GameConfig& config, Ref<State> initial, std::shared_ptr<Clock> 
     limiter_.setCap(config.drawFramerate);
     events_.onQuit = [this] { quit_ = true; };
     events_.onFocus = [this](bool focused) { setFocus(focused); };
+    events_.setListener([this](const SDL_Event& event) { inputEvents_.handle(event); });
+    ActionDigital::setSources(&G::keys, &G::gamepads);
     G::cameras.reset();
     state_ = std::move(initial);
     state_->create();
@@ -82,6 +95,14 @@ void Game::advance(double frameMs) {
 void Game::step(double elapsed) {
     G::elapsed = elapsed;
     if (pendingState_) switchNow();
+    MainQueue::drain();
+    // The renderer's logical size already maps window coordinates into the game.
+    G::keys.update();
+    G::gamepads.update();
+    G::mouse.update({}, viewOf(G::camera.get()));
+    inputEvents_.applyCursor();
+    G::timers.update(elapsed);
+    G::tweens.update(elapsed);
     state_->tryUpdate(elapsed);
     G::cameras.update(elapsed);
 }
@@ -113,6 +134,9 @@ void Game::switchNow() {
     Ref<State> next = std::move(pendingState_);
     pendingState_ = nullptr;
     G::cameras.reset();
+    resetInput();
+    G::timers.clear();
+    G::tweens.clear();
     state_->destroy();
     GraphicsCache::clearUnused();
     state_ = std::move(next);
@@ -123,6 +147,7 @@ void Game::setFocus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
     if (!focused) {
+        resetInput();
         setFrameRateCap(UNFOCUSED_FRAME_RATE);
         return;
     }
@@ -130,6 +155,12 @@ void Game::setFocus(bool focused) {
     // No burst of time for the frames spent away.
     accumulatorMs_ = 0;
     lastFrameMs_ = clock_->nowMs();
+}
+
+void Game::resetInput() {
+    G::keys.reset();
+    G::gamepads.reset();
+    G::mouse.reset();
 }
 
 double Game::ticks() const { return std::floor(clock_->nowMs() - startMs_); }

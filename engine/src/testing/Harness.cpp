@@ -21,7 +21,7 @@ void push(SDL_Event event) {
 Harness::Harness(Ref<State> initial, const GameConfig& config) : clock_(std::make_shared<ManualClock>()) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         throw std::runtime_error(std::string("Could not start SDL: ") + SDL_GetError());
     }
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

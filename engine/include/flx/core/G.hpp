@@ -2,6 +2,13 @@
 
 #include "flx/core/Ref.hpp"
 #include "flx/display/Cameras.hpp"
+#include "flx/input/Gamepads.hpp"
+#include "flx/input/Keys.hpp"
+#include "flx/input/Mouse.hpp"
+#include "flx/save/Save.hpp"
+#include "flx/tween/TimerManager.hpp"
+#include "flx/tween/TweenManager.hpp"
+#include "flx/util/Random.hpp"
 #include "flx/util/Rect.hpp"
 
 namespace flx {
@@ -29,6 +36,15 @@ public:
     static inline Cameras cameras;
     // The first camera of the list, set by cameras.reset().
     static inline Ref<Camera> camera;
+
+    static inline Keys keys;
+    static inline Gamepads gamepads;
+    static inline Mouse mouse;
+    static inline TimerManager timers;
+    static inline TweenManager tweens;
+    static inline Random random;
+    // The save slot the game binds; until then the engine's own.
+    static inline Save save;
 
     // Carried out at the start of the next step; a second request while one is pending is
     // ignored.

@@ -4,6 +4,7 @@
 #include "flx/core/FrameLimiter.hpp"
 #include "flx/core/Ref.hpp"
 #include "flx/platform/EventPump.hpp"
+#include "flx/platform/InputEvents.hpp"
 
 #include <memory>
 
@@ -62,6 +63,7 @@ public:
 
 private:
     void switchNow();
+    void resetInput();
 
     GameConfig config_;
     std::shared_ptr<Clock> clock_;
@@ -69,6 +71,7 @@ private:
     double lastFrameMs_ = 0;
     FrameLimiter limiter_;
     EventPump events_;
+    InputEvents inputEvents_;
     Window* window_ = nullptr;
 
     Ref<State> state_;
