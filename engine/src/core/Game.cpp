@@ -28,7 +28,8 @@ Mouse::CameraView viewOf(const Camera* camera) {
 Game::Game(const GameConfig& config, Ref<State> initial, std::shared_ptr<Clock> clock)
     : config_(config),
       clock_(clock ? std::move(clock) : std::make_shared<SteadyClock>()),
-      inputEvents_(G::keys, G::gamepads, G::mouse) {
+      inputEvents_(G::keys, G::gamepads, G::mouse),
+      fpsCounter_(config.drawFramerate) {
     G::game = this;
     G::width = config.width;
     G::height = config.height;
@@ -113,6 +114,7 @@ void Game::draw(Renderer& renderer) {
     renderer.beginFrame(G::width, G::height);
     G::cameras.render(renderer);
     renderer.endFrame();
+    fpsCounter_.frameDrawn(clock_->nowMs());
 }
 
 void Game::requestSwitch(Ref<State> next) {

@@ -4,6 +4,7 @@
 #include "flx/core/FrameLimiter.hpp"
 #include "flx/core/Ref.hpp"
 #include "flx/platform/EventPump.hpp"
+#include "flx/platform/FpsCounter.hpp"
 #include "flx/platform/InputEvents.hpp"
 
 #include <memory>
@@ -61,6 +62,8 @@ public:
     void setFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
 
+    FpsCounter& fpsCounter() { return fpsCounter_; }
+
 private:
     void switchNow();
     void resetInput();
@@ -72,6 +75,7 @@ private:
     FrameLimiter limiter_;
     EventPump events_;
     InputEvents inputEvents_;
+    FpsCounter fpsCounter_;
     Window* window_ = nullptr;
 
     Ref<State> state_;
