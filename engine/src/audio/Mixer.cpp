@@ -12,6 +12,9 @@ namespace {
 
 // Source frames the mixing thread stages per pass; bounds the resampling ratio it handles at once.
 constexpr int scratchFrames = 4096;
+// Clock and frame rounding: a voice this close to its end has got there, for its time and its
+// reports alike.
+constexpr double boundaryFrames = 1e-3;
 
 }  // namespace
 
@@ -67,6 +70,7 @@ void Mixer::setPosition(Voice voice, double timeMs, bool playing) {
     const double frames = static_cast<double>(record.source->frames());
     record.anchor = std::clamp(timeMs * record.source->sampleRate() / 1000.0, 0.0, frames);
     record.serial = ++serials_;
+    record.commandAt = device_->now();
     record.events.ended = false;
     queue({CommandKind::position, voice, record.anchor, playing, record.serial});
 }
@@ -107,7 +111,10 @@ double Mixer::time(Voice voice) const {
     if (status.serial == record.serial) {
         position = status.position;
         if (status.playing) position += std::clamp((device_->now() - blockTime) * rate, 0.0, status.advance);
-        if (record.looped && position >= frames) position = std::fmod(position, frames);
+        if (record.looped) {
+            position = std::fmod(position, frames);
+            if (frames - position <= boundaryFrames) position = 0;
+        }
     }
     return std::min(position, frames) * 1000.0 / rate;
 }
@@ -134,15 +141,22 @@ void Mixer::update() {
         drained_.swap(events_);
         applied = appliedBatch_;
     }
-    for (const Event& event : drained_) {
-        VoiceRecord& record = records_[event.voice];
-        if (!record.source || record.retiring) continue;
-        if (!event.ended)
-            ++record.events.wraps;
-        else if (event.serial == record.serial)
-            record.events.ended = true;
-    }
+    pending_.insert(pending_.end(), drained_.begin(), drained_.end());
     drained_.clear();
+    const double now = device_->now();
+    std::erase_if(pending_, [&](const Event& event) {
+        VoiceRecord& record = records_[event.voice];
+        if (!record.source || record.retiring) return true;
+        if (event.at > now + boundaryFrames / record.source->sampleRate()) return false;
+        // A position command given before the voice got there cancels the report.
+        if (event.serial == record.serial || event.at <= record.commandAt) {
+            if (event.ended)
+                record.events.ended = true;
+            else
+                ++record.events.wraps;
+        }
+        return true;
+    });
 
     std::erase_if(retired_, [&](const Retired& retired) {
         if (retired.batch > applied) return false;
@@ -193,6 +207,7 @@ void Mixer::render(float* out, int frames, double blockTime) {
     }
     for (const Command& command : inbox_) apply(command);
     inbox_.clear();
+    renderTime_ = blockTime;
 
     for (Voice index = 0; index < maxVoices; ++index) {
         VoiceState& voice = voices_[index];
@@ -210,16 +225,17 @@ void Mixer::render(float* out, int frames, double blockTime) {
     blockEvents_.clear();
 }
 
-void Mixer::settle(VoiceState& voice, Voice index) {
+void Mixer::settle(VoiceState& voice, Voice index, double advanced) {
     const double frames = static_cast<double>(voice.source->frames());
     if (voice.position < frames) return;
+    const double at = renderTime_ + (advanced - (voice.position - frames)) / voice.source->sampleRate();
     if (voice.looped && frames > 0) {
         voice.position = std::fmod(voice.position, frames);
-        blockEvents_.push_back({index, voice.serial, false});
+        blockEvents_.push_back({index, voice.serial, false, at});
     } else {
         voice.position = frames;
         voice.playing = false;
-        blockEvents_.push_back({index, voice.serial, true});
+        blockEvents_.push_back({index, voice.serial, true, at});
     }
 }
 
@@ -230,7 +246,7 @@ double Mixer::mixVoice(VoiceState& voice, Voice index, float* out, int frames) {
     const int maxPass = std::max(1, static_cast<int>((scratchFrames - 4) / voice.step));
     double advanced = 0;
     int done = 0;
-    settle(voice, index);
+    settle(voice, index, 0);
     while (done < frames && voice.playing) {
         // One pass ends at the block's end, at the source's end, or when the scratch is full.
         int n = std::min(frames - done, maxPass);
@@ -266,7 +282,7 @@ double Mixer::mixVoice(VoiceState& voice, Voice index, float* out, int frames) {
         voice.position += n * voice.step;
         advanced += n * voice.step;
         done += n;
-        settle(voice, index);
+        settle(voice, index, advanced);
     }
     return advanced;
 }

@@ -52,6 +52,7 @@ public:
     // taken it, then the frames delivered, interpolated on the device clock since their block
     // and never past it; monotonic while the voice plays.
     double time(Voice voice) const;
+    // Wraps and ends are reported once the voice's time has got there, so that they agree.
     Events takeEvents(Voice voice);
 
     // Main thread, once per sound phase: hands over the queued commands, lets a device without
@@ -92,12 +93,14 @@ private:
         Voice voice;
         std::uint64_t serial;
         bool ended;  // else a loop wrap
+        double at;   // device clock when the voice's reported time gets there
     };
     // The main thread's view of a voice.
     struct VoiceRecord {
         Ref<AudioSource> source;   // kept until the mixing thread has let go of the voice
         std::uint64_t serial = 0;  // of the last position command (or the add)
         double anchor = 0;         // source frames it put the voice at
+        double commandAt = 0;      // device clock when it was given
         bool looped = false;
         bool retiring = false;
         Events events;
@@ -112,7 +115,8 @@ private:
     // Returns the source frames the voice moved on.
     double mixVoice(VoiceState& voice, Voice index, float* out, int frames);
     // Wraps or ends a voice that has reached its end.
-    void settle(VoiceState& voice, Voice index);
+    // advanced: source frames the voice has moved in this block, up to where it stands.
+    void settle(VoiceState& voice, Voice index, double advanced);
     bool valid(Voice voice) const;
 
     std::unique_ptr<AudioDevice> device_;
@@ -126,6 +130,7 @@ private:
     std::uint64_t serials_ = 0;
     std::uint64_t batches_ = 0;
     std::vector<Event> drained_;
+    std::vector<Event> pending_;  // reported ahead of the clock
 
     // Handed over under commandMutex_.
     std::mutex commandMutex_;
@@ -145,6 +150,7 @@ private:
     std::vector<Command> inbox_;
     std::vector<Event> blockEvents_;
     std::vector<float> scratch_;
+    double renderTime_ = 0;
     float master_ = 1;
 };
 
