@@ -149,8 +149,8 @@ TEST(Sound, EndedSoundStopsAtZeroAndAutoDestroyLeavesTheList) {
     ASSERT_EQ(s.sound.list.size(), 2u);
     s.steps(30);
     EXPECT_EQ(completions, 1);
-    EXPECT_FALSE(once->exists);
-    EXPECT_TRUE(kept->exists);
+    EXPECT_FALSE(once->exists());
+    EXPECT_TRUE(kept->exists());
     EXPECT_FALSE(kept->playing());
     EXPECT_DOUBLE_EQ(kept->time(), 0);
     ASSERT_EQ(s.sound.list.size(), 1u);
@@ -207,8 +207,8 @@ TEST(SoundFrontEnd, StateSwitchDestroysOnlyNonPersistentSounds) {
     auto temporary = s.sound.play(twoSeconds());
     s.steps(2);
     s.sound.destroySounds();
-    EXPECT_FALSE(temporary->exists);
-    EXPECT_TRUE(sticky->exists);
+    EXPECT_FALSE(temporary->exists());
+    EXPECT_TRUE(sticky->exists());
     ASSERT_EQ(s.sound.list.size(), 1u);
     EXPECT_EQ(s.sound.list[0], sticky);
     ASSERT_TRUE(s.sound.music);

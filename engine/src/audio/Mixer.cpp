@@ -243,14 +243,14 @@ double Mixer::mixVoice(VoiceState& voice, Voice index, float* out, int frames) {
     AudioSource& source = *voice.source;
     const std::int64_t length = source.frames();
     const float gain = voice.volume * master_;
-    const int maxPass = std::max(1, static_cast<int>((scratchFrames - 4) / voice.step));
+    const int maxPass = std::max(1, static_cast<int>(std::min<double>(frames, (scratchFrames - 4) / voice.step)));
     double advanced = 0;
     int done = 0;
     settle(voice, index, 0);
     while (done < frames && voice.playing) {
         // One pass ends at the block's end, at the source's end, or when the scratch is full.
         int n = std::min(frames - done, maxPass);
-        n = std::min(n, static_cast<int>(std::ceil((length - voice.position) / voice.step)));
+        n = static_cast<int>(std::min<double>(n, std::ceil((length - voice.position) / voice.step)));
         const bool reachesEnd = voice.position + n * voice.step >= static_cast<double>(length);
         // The frames under the pass, the neighbour of its last one and a guard frame.
         const auto first = static_cast<std::int64_t>(voice.position);

@@ -11,7 +11,7 @@ Sound::~Sound() {
 }
 
 Sound& Sound::loadEmbedded(const std::string& path, bool looped, bool autoDestroy) {
-    ++loads_;
+    ++generation_;
     if (mixer_ && voice_ != Mixer::noVoice) mixer_->removeVoice(voice_);
     voice_ = Mixer::noVoice;
     state_ = State::stopped;
@@ -82,11 +82,11 @@ void Sound::setLooped(bool looped) {
 
 bool Sound::complete() {
     if (!onComplete) return true;
-    const int loads = loads_;
+    const int generation = generation_;
     // A copy: the callback may replace onComplete or load another file into this sound.
     auto callback = onComplete;
     callback();
-    return loads_ == loads && voice_ != Mixer::noVoice;
+    return generation_ == generation && voice_ != Mixer::noVoice;
 }
 
 void Sound::update() {
@@ -108,13 +108,13 @@ void Sound::update() {
 }
 
 void Sound::destroy() {
-    ++loads_;
+    ++generation_;
     if (mixer_ && voice_ != Mixer::noVoice) mixer_->removeVoice(voice_);
     voice_ = Mixer::noVoice;
     state_ = State::stopped;
     time_ = 0;
     onComplete = nullptr;
-    exists = false;
+    exists_ = false;
 }
 
 }  // namespace flx

@@ -81,8 +81,8 @@ void SoundFrontEnd::update() {
     // reference to it, or add sounds to the list (those start with the next step).
     if (Ref<Sound> current = music) current->update();
     for (size_t i = 0, count = list.size(); i < count && i < list.size(); ++i)
-        if (Ref<Sound> sound = list[i]; sound && sound->exists) sound->update();
-    std::erase_if(list, [](const Ref<Sound>& sound) { return !sound || !sound->exists; });
+        if (Ref<Sound> sound = list[i]; sound && sound->exists()) sound->update();
+    std::erase_if(list, [](const Ref<Sound>& sound) { return !sound || !sound->exists(); });
 }
 
 }  // namespace flx

@@ -38,12 +38,13 @@ public:
     bool looped() const { return looped_; }
     void setLooped(bool looped);
     bool playing() const { return state_ == State::playing; }
+    // False once destroyed (an autoDestroy sound that ended, or at a state switch).
+    bool exists() const { return exists_; }
 
     // Kept across state switches.
     bool persist = false;
     // Destroyed once it ends (not when it wraps).
     bool autoDestroy = false;
-    bool exists = true;
     // Fires at the end and at every wrap of a looped sound, in the sound phase.
     std::function<void()> onComplete;
 
@@ -64,7 +65,8 @@ private:
     double time_ = 0;
     double volume_ = 1;
     bool looped_ = false;
-    int loads_ = 0;
+    int generation_ = 0;  // moves on at every load and at destroy
+    bool exists_ = true;
 };
 
 }  // namespace flx
