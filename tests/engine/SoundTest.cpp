@@ -120,25 +120,37 @@ TEST(Sound, TimeIsSampledOncePerStepAndSetWhilePausedOrPlaying) {
 }
 
 TEST(Sound, LoopedSoundCompletesOnceOnEveryWrap) {
-    Steps s;
-    auto sound = s.make();
-    s.sound.list.push_back(sound);
-    sound->loadEmbedded(sineFile("tenth", 4410, 44100), true);
-    int completions = 0;
-    sound->onComplete = [&] { ++completions; };
-    sound->play();
-    double last = 0;
-    int wraps = 0;
-    for (int i = 0; i < 240; ++i) {
-        const int before = completions;
-        s.step();
-        if (sound->time() < last) ++wraps;
-        EXPECT_EQ(completions - before, sound->time() < last ? 1 : 0) << "step " << i;
-        last = sound->time();
+    struct Case {
+        std::string path;
+        double startMs;
+        int steps, wraps;
+    };
+    const Case cases[] = {
+        {sineFile("tenth", 4410, 44100), 0, 240, 19},         // decoded whole, 100 ms
+        {sineFile("long", 11 * 22050, 22050), 10800, 120, 1},  // streamed, 11 s
+    };
+    for (const Case& c : cases) {
+        Steps s;
+        auto sound = s.make();
+        s.sound.list.push_back(sound);
+        sound->loadEmbedded(c.path, true);
+        int completions = 0;
+        sound->onComplete = [&] { ++completions; };
+        sound->play(false, c.startMs);
+        double last = c.startMs;
+        int wraps = 0;
+        for (int i = 0; i < c.steps; ++i) {
+            const int before = completions;
+            s.step();
+            const bool wrapped = sound->time() < last;
+            wraps += wrapped;
+            EXPECT_EQ(completions - before, wrapped ? 1 : 0) << c.path << " step " << i;
+            last = sound->time();
+        }
+        EXPECT_GE(wraps, c.wraps) << c.path;
+        EXPECT_EQ(completions, wraps) << c.path;
+        EXPECT_TRUE(sound->playing()) << c.path;
     }
-    EXPECT_GE(wraps, 18);
-    EXPECT_EQ(completions, wraps);
-    EXPECT_TRUE(sound->playing());
 }
 
 TEST(Sound, EndedSoundStopsAtZeroAndAutoDestroyLeavesTheList) {
