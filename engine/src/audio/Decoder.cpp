@@ -1,5 +1,7 @@
 #include "flx/audio/Decoder.hpp"
 
+#include "flx/assets/Assets.hpp"
+
 #include "audio/AudioStream.hpp"
 #include "flx/platform/Trace.hpp"
 
@@ -38,8 +40,11 @@ std::vector<float> decodeAll(OggVorbis_File* file, int channels, std::int64_t fr
 
 }  // namespace
 
-Ref<AudioSource> Decoder::load(const std::string& path) {
-    if (auto cached = clips_.find(path); cached != clips_.end()) return cached->second;
+Ref<AudioSource> Decoder::load(const std::string& id) {
+    if (auto cached = clips_.find(id); cached != clips_.end()) return cached->second;
+    auto found = Assets::filePath(id);
+    if (!found) return silence();
+    const std::string& path = *found;
 
     AudioStream::File file(new OggVorbis_File{});
     if (ov_fopen(path.c_str(), file.get()) != 0) {
@@ -65,7 +70,7 @@ Ref<AudioSource> Decoder::load(const std::string& path) {
         FLX_TRACE("Sound file has no samples: {}", path);
         return silence();
     }
-    clips_.emplace(path, clip);
+    clips_.emplace(id, clip);
     return clip;
 }
 

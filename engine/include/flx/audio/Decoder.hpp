@@ -16,7 +16,7 @@ public:
 
     // Only the headers are read here, so the length is known at once. A file that is missing
     // or cannot be decoded is traced and gives a silent source of length 0.
-    Ref<AudioSource> load(const std::string& path);
+    Ref<AudioSource> load(const std::string& id);
 
 private:
     std::unordered_map<std::string, Ref<AudioClip>> clips_;

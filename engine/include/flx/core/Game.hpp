@@ -11,6 +11,7 @@
 
 namespace flx {
 
+class AudioDevice;
 class Renderer;
 class State;
 class Window;
@@ -26,8 +27,10 @@ struct GameConfig {
 // state switches. Only one game exists at a time; it publishes itself as G::game.
 class Game {
 public:
-    // Creates the first state at once, before the first frame. A null clock uses SteadyClock.
-    Game(const GameConfig& config, Ref<State> initial, std::shared_ptr<Clock> clock = nullptr);
+    // Creates the first state at once, before the first frame. A null clock uses SteadyClock;
+    // a null audio device opens the system's, or a silent one when there is none.
+    Game(const GameConfig& config, Ref<State> initial, std::shared_ptr<Clock> clock = nullptr,
+         std::unique_ptr<AudioDevice> audio = nullptr);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
