@@ -67,7 +67,8 @@ Singer singerFor(const std::string& character) {
     return it != TABLE.end() ? it->second : s;
 }
 
-Mono sing(const Singer& singer, double note, double gate, Vowel vowel, std::uint32_t seed) {
+Mono sing(const Singer& singer, double note, double gate, Vowel vowel, std::uint32_t seed, bool consonant,
+          double glide) {
     Mono out(framesOf(gate + SING_RELEASE), 0.0f);
     const double base = note + singer.octave;
     Osc voice(singer.source, 0.3), twin(singer.source, 0.3, 0.5);
@@ -78,14 +79,14 @@ Mono sing(const Singer& singer, double note, double gate, Vowel vowel, std::uint
         const double hz = f.hz[k] * singer.formantShift;
         filters[k] = Biquad::bandpass(hz, hz / (60 + 25 * double(k)));
     }
-    Biquad consonant = Biquad::highpass(3200, 0.8);
+    Biquad hiss = Biquad::highpass(3200, 0.8);
     const double vibratoRate = 5.2 + double(seed % 7) * 0.1;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / RATE;
         // A little scoop up into the note, then vibrato once the note has settled.
         const double scoop = -0.35 * std::exp(-t / 0.025);
         const double vib = singer.vibrato * std::min(1.0, std::max(0.0, t - 0.12) / 0.15) * std::sin(2 * M_PI * vibratoRate * t);
-        const double hz = midiHz(base + scoop + vib);
+        const double hz = midiHz(base + scoop + vib + glide * std::min(1.0, t / std::max(gate, 0.01)));
         float source = voice.next(hz);
         if (singer.detune != 0)
             source = 0.6f * source + 0.6f * twin.next(hz * std::pow(2.0, singer.detune / 1200));
@@ -105,18 +106,18 @@ Mono sing(const Singer& singer, double note, double gate, Vowel vowel, std::uint
             v = float(std::tanh(v * rough * (1 + 3 * singer.growl)) / (1 + singer.growl));
         }
         // The envelope comes after the formants, so that the note stops dead on its release.
-        double level = std::min(1.0, t / 0.004);
+        double level = std::min(1.0, t / (consonant ? 0.004 : 0.02));
         if (t > gate)
             level *= std::max(0.0, 1 - (t - gate) / SING_RELEASE);
         if (singer.chip)
             level = std::ceil(level * 15) / 15 * std::max(0.55, 1 - t / 1.5);
         float burst = 0;
-        if (t >= 0.001 && t < 0.012) {
-            const float n = singer.chip ? (noise.next() > 0 ? 1.0f : -1.0f) : consonant.process(noise.next()) * 2.0f;
+        if (consonant && t >= 0.001 && t < 0.012) {
+            const float n = singer.chip ? (noise.next() > 0 ? 1.0f : -1.0f) : hiss.process(noise.next()) * 2.0f;
             burst = n * 0.45f * float(1 - t / 0.012);
         }
         // The tongue's click: full level on the very first sample, gone within a few ms.
-        const float click = float(0.9 * std::cos(2 * M_PI * 2000 * t) * std::exp(-t / 0.002));
+        const float click = !consonant ? 0.0f : float(0.9 * std::cos(2 * M_PI * 2000 * t) * std::exp(-t / 0.002));
         out[i] = v * float(level) * 0.55f + burst + click;
     }
     return out;

@@ -24,9 +24,11 @@ struct Singer {
 // The voice of each character key of the charts (unknown keys sing with a plain voice).
 Singer singerFor(const std::string& character);
 
-// One sung syllable of `gate` seconds at MIDI pitch `note`. It starts with a consonant burst at
-// its very first sample (so the onset is sharp) and is silent from gate + 10 ms on.
-Mono sing(const Singer& singer, double note, double gate, Vowel vowel, std::uint32_t seed);
+// One sung syllable of `gate` seconds at MIDI pitch `note`. With `consonant` it starts with a
+// click and a burst at its very first sample (so the onset is sharp); it is silent from
+// gate + 10 ms on. `glide` bends the pitch by that many semitones over the note.
+Mono sing(const Singer& singer, double note, double gate, Vowel vowel, std::uint32_t seed, bool consonant = true,
+          double glide = 0);
 
 // Release time of a sung note after its gate.
 constexpr double SING_RELEASE = 0.010;

@@ -70,6 +70,17 @@ Sound soundOf(Flavour flavour, unsigned seed) {
         s.arpEvery = 2;
         s.bassVoice = [](double hz, double gate) { return synthBass(hz, gate, 1100, Shape::Saw); };
         break;
+    case Flavour::Menu:
+        // Four on the floor: the title screen steps its intro on these beats.
+        s.clap = true;
+        s.kick[0] = s.kick[1] = s.kick[2] = "x...x...x...x...";
+        s.hats[1] = "x.o.x.o.x.o.x.o.";
+        s.bass = "r.o.r.o.r.o.f.o.";
+        s.chords = "..x-..x-..x-..x-";
+        s.chordVoice = [seed](double hz, double gate) { return pluck(hz, gate, 0.7, seed); };
+        s.arpVoice = [](double hz, double gate) { return bell(hz, gate); };
+        s.arpEvery = 4, s.arpGain = 0.06f;
+        break;
     case Flavour::Limo:
         s.clap = true, s.kickPunch = 1.2;
         s.kick[0] = s.kick[1] = s.kick[2] = "x...x...x...x...";

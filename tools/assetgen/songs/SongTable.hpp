@@ -5,8 +5,8 @@
 
 namespace assetgen::songs {
 
-// The sound of a stage: which instruments, drums and grooves its songs use.
-enum class Flavour { Stage, Spooky, Philly, Limo, Mall, MallEvil, School, SchoolEvil, Bad };
+// The sound of a stage (or of the menus): which instruments, drums and grooves its music uses.
+enum class Flavour { Stage, Spooky, Philly, Limo, Mall, MallEvil, School, SchoolEvil, Bad, Menu };
 
 enum class Mode { Major, Minor, Dorian, HarmonicMinor };
 
