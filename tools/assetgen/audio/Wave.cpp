@@ -31,28 +31,15 @@ void Wave::add(std::size_t start, const Mono& signal, float gain, float pan) {
     }
 }
 
-void Wave::add(std::size_t start, const Wave& other, float gain) {
-    for (std::size_t f = 0; f < other.frames() && start + f < frames(); ++f)
-        for (int c = 0; c < channels_; ++c)
-            at(start + f, c) += other.at(f, std::min(c, other.channels() - 1)) * gain;
-}
-
-float Wave::peak() const {
-    float p = 0;
+void Wave::normalise(float target) {
+    float peak = 0;
     for (float s : samples_)
-        p = std::max(p, std::abs(s));
-    return p;
-}
-
-void Wave::scale(float gain) {
+        peak = std::max(peak, std::abs(s));
+    if (peak == 0)
+        return;
+    const float gain = target / peak;
     for (float& s : samples_)
         s *= gain;
-}
-
-void Wave::normalise(float target) {
-    const float p = peak();
-    if (p > 0)
-        scale(target / p);
 }
 
 void Wave::softClip(float drive) {

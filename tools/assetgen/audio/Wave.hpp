@@ -20,7 +20,6 @@ public:
 
     int channels() const { return channels_; }
     std::size_t frames() const { return samples_.size() / std::size_t(channels_); }
-    double seconds() const { return double(frames()) / RATE; }
     float& at(std::size_t frame, int channel) { return samples_[frame * std::size_t(channels_) + std::size_t(channel)]; }
     float at(std::size_t frame, int channel) const {
         return samples_[frame * std::size_t(channels_) + std::size_t(channel)];
@@ -29,10 +28,7 @@ public:
 
     // Adds `signal` from frame `start` on, cut at the end; pan -1 is left, +1 right (ignored in mono).
     void add(std::size_t start, const Mono& signal, float gain, float pan = 0);
-    void add(std::size_t start, const Wave& other, float gain);
 
-    float peak() const;
-    void scale(float gain);
     // Scales so that the loudest sample has the magnitude `target`.
     void normalise(float target);
     // Gentle saturation, so that summed parts never clip hard.

@@ -46,11 +46,14 @@ Wave singAll(const Score& score, std::size_t frames) {
 void makeSong(const SongInfo& info, Output& out) {
     const Score score = compose(info);
     const std::size_t frames = frameOfStep(info.stepMs(), info.bars * 16);
-    Wave inst = playBand(score.groove, 0);
-    inst.resize(frames);
-    inst.fadeOut(0.05);
     const std::string folder = info.folder() + "/";
-    out.write("songs", folder + "Inst.ogg", audio::encodeOgg(inst, QUALITY, folder + "Inst"), AssetType::Sound);
+    {
+        // Encoded and freed before the vocals are sung: every core runs a song at once.
+        Wave inst = playBand(score.groove, 0);
+        inst.resize(frames);
+        inst.fadeOut(0.05);
+        out.write("songs", folder + "Inst.ogg", audio::encodeOgg(inst, QUALITY, folder + "Inst"), AssetType::Sound);
+    }
     out.write("songs", folder + "Voices.ogg", audio::encodeOgg(singAll(score, frames), QUALITY, folder + "Voices"),
               AssetType::Sound);
     for (Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard})
