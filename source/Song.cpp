@@ -1,5 +1,9 @@
 #include "Song.hpp"
 
+#include "CoolUtil.hpp"
+#include "Paths.hpp"
+#include "flx/assets/Assets.hpp"
+#include "flx/platform/Trace.hpp"
 #include "flx/util/JsonRead.hpp"
 
 #include <cmath>
@@ -36,6 +40,22 @@ std::string unplayableReason(const SongData& chart) {
 }
 
 }  // namespace
+
+SongData Song::loadFromJson(const std::string& jsonInput, const std::string& folder) {
+    const std::string name = CoolUtil::lowerCase(jsonInput);
+    const std::string dir = CoolUtil::lowerCase(folder);
+    const std::string key = "data/" + dir + "/" + name + ".json";
+    if (!Paths::isPlainComponent(name) || !Paths::isPlainComponent(dir)) {
+        FLX_TRACE("Refused chart name {}", key);
+        throw std::runtime_error("Missing chart " + key);
+    }
+    const std::string id = Paths::json(dir + "/" + name);
+    auto text = flx::Assets::getText(id);
+    if (!text) throw std::runtime_error("Missing chart " + id);
+    std::string raw = CoolUtil::trim(*text);
+    while (!raw.empty() && raw.back() != '}') raw.pop_back();
+    return parseJSONshit(raw, id);
+}
 
 SongData Song::parseJSONshit(const std::string& rawJson, const std::string& origin) {
     Json document;

@@ -40,6 +40,7 @@ TEST(GameStep, SwitchClearsTimersTweensAndHeldKeys) {
     double tweened = 0;
     flx::G::timers.start(0.05, [&](flx::Timer&) { ++timerCalls; });
     flx::G::tweens.num(0, 1, 0.05, {}, [&](double v) { tweened = v; });
+    flx::G::sound->play("assets/sounds/none.ogg");
     harness.pressKey(SDL_SCANCODE_RETURN);
     harness.frame();
     ASSERT_TRUE(flx::G::keys.pressed(flx::Key::ENTER));
@@ -47,5 +48,6 @@ TEST(GameStep, SwitchClearsTimersTweensAndHeldKeys) {
     harness.frames(20);
     EXPECT_EQ(timerCalls, 0);
     EXPECT_LT(tweened, 1);
+    EXPECT_TRUE(flx::G::sound->list.empty());
     EXPECT_FALSE(flx::G::keys.pressed(flx::Key::ENTER)) << "a key held across a switch counts again only when pressed anew";
 }

@@ -1,5 +1,7 @@
 #include "flx/anim/AtlasFrames.hpp"
 
+#include "flx/assets/Assets.hpp"
+
 #include "flx/platform/Trace.hpp"
 #include "flx/render/GraphicsCache.hpp"
 
@@ -69,7 +71,8 @@ Ref<AtlasFrames> AtlasFrames::fromSparrow(const std::string& imagePath, const st
     if (auto hit = cached(imagePath, xmlPath, graphic)) return hit;
     auto atlas = make<AtlasFrames>(graphic, xmlPath);
     pugi::xml_document doc;
-    pugi::xml_parse_result parsed = doc.load_file(xmlPath.c_str());
+    auto file = Assets::filePath(xmlPath);
+    pugi::xml_parse_result parsed = doc.load_file(file.value_or("").c_str());
     pugi::xml_node root = doc.child("TextureAtlas");
     if (!parsed) {
         FLX_TRACE("could not read atlas {}: {}", xmlPath, parsed.description());
@@ -103,7 +106,7 @@ Ref<AtlasFrames> AtlasFrames::fromPacker(const std::string& imagePath, const std
     Ref<Graphic> graphic = GraphicsCache::get(imagePath);
     if (auto hit = cached(imagePath, textPath, graphic)) return hit;
     auto atlas = make<AtlasFrames>(graphic, textPath);
-    std::ifstream in(textPath);
+    std::ifstream in(Assets::filePath(textPath).value_or(""));
     if (!in) {
         FLX_TRACE("could not read atlas {}", textPath);
     } else {

@@ -1,5 +1,7 @@
 #include "flx/assets/Assets.hpp"
 
+#include <filesystem>
+
 #include "flx/platform/FileSystem.hpp"
 #include "flx/platform/Trace.hpp"
 
@@ -102,6 +104,11 @@ std::optional<std::string> Assets::getText(const std::string& id) {
     auto text = found->library ? found->library->getText(found->id) : std::nullopt;
     if (!text) FLX_TRACE("No text asset \"{}\"", id);
     return text;
+}
+
+std::optional<std::string> Assets::filePath(const std::string& id) {
+    if (std::filesystem::path(id).is_absolute()) return id;
+    return getPath(id);
 }
 
 std::pair<std::string, std::string> Assets::splitId(const std::string& id) {

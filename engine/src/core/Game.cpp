@@ -1,5 +1,6 @@
 #include "flx/core/Game.hpp"
 
+#include "flx/audio/AudioDevice.hpp"
 #include "flx/core/G.hpp"
 #include "flx/core/State.hpp"
 #include "flx/input/ActionDigital.hpp"
@@ -25,10 +26,12 @@ Mouse::CameraView viewOf(const Camera* camera) {
 
 }  // namespace
 
-Game::Game(const GameConfig& config, Ref<State> initial, std::shared_ptr<Clock> clock)
+Game::Game(const GameConfig& config, Ref<State> initial, std::shared_ptr<Clock> clock,
+           std::unique_ptr<AudioDevice> audio)
     : config_(config),
       clock_(clock ? std::move(clock) : std::make_shared<SteadyClock>()),
-      inputEvents_(G::keys, G::gamepads, G::mouse) {
+      inputEvents_(G::keys, G::gamepads, G::mouse),
+      fpsCounter_(config.drawFramerate) {
     G::game = this;
     G::width = config.width;
     G::height = config.height;
@@ -42,6 +45,7 @@ Game::Game(const GameConfig& config, Ref<State> initial, std::shared_ptr<Clock> 
     events_.onFocus = [this](bool focused) { setFocus(focused); };
     events_.setListener([this](const SDL_Event& event) { inputEvents_.handle(event); });
     ActionDigital::setSources(&G::keys, &G::gamepads);
+    G::sound = make<SoundFrontEnd>(make<Mixer>(audio ? std::move(audio) : AudioDevice::openDefault()));
     G::cameras.reset();
     state_ = std::move(initial);
     state_->create();
@@ -54,6 +58,9 @@ Game::~Game() {
     G::cameras.list.clear();
     G::cameras.defaults.clear();
     G::camera = nullptr;
+    G::timers.clear();
+    G::tweens.clear();
+    G::sound = nullptr;
     if (G::game == this) G::game = nullptr;
 }
 
@@ -101,6 +108,7 @@ void Game::step(double elapsed) {
     G::gamepads.update();
     G::mouse.update({}, viewOf(G::camera.get()));
     inputEvents_.applyCursor();
+    G::sound->update();
     G::timers.update(elapsed);
     G::tweens.update(elapsed);
     state_->tryUpdate(elapsed);
@@ -113,6 +121,7 @@ void Game::draw(Renderer& renderer) {
     renderer.beginFrame(G::width, G::height);
     G::cameras.render(renderer);
     renderer.endFrame();
+    fpsCounter_.frameDrawn(clock_->nowMs());
 }
 
 void Game::requestSwitch(Ref<State> next) {
@@ -135,6 +144,7 @@ void Game::switchNow() {
     pendingState_ = nullptr;
     G::cameras.reset();
     resetInput();
+    G::sound->destroySounds();
     G::timers.clear();
     G::tweens.clear();
     state_->destroy();
@@ -148,10 +158,12 @@ void Game::setFocus(bool focused) {
     focused_ = focused;
     if (!focused) {
         resetInput();
+        G::sound->pause();
         setFrameRateCap(UNFOCUSED_FRAME_RATE);
         return;
     }
     setFrameRateCap(config_.drawFramerate);
+    G::sound->resume();
     // No burst of time for the frames spent away.
     accumulatorMs_ = 0;
     lastFrameMs_ = clock_->nowMs();

@@ -1,5 +1,7 @@
 #include "flx/render/GraphicsCache.hpp"
 
+#include "flx/assets/Assets.hpp"
+
 #include "flx/platform/Trace.hpp"
 
 #include <SDL.h>
@@ -34,7 +36,10 @@ Ref<Graphic> placeholderFor(const std::string& path) {
     return graphic;
 }
 
-Ref<Graphic> decode(const std::string& path) {
+Ref<Graphic> decode(const std::string& id) {
+    auto file = Assets::filePath(id);
+    if (!file) return placeholderFor(id);
+    const std::string& path = *file;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         FLX_TRACE("could not load image {}: {}", path, IMG_GetError());

@@ -1,5 +1,7 @@
 #include "flx/testing/Harness.hpp"
 
+#include "flx/audio/NullAudioDevice.hpp"
+
 #include "flx/core/G.hpp"
 #include "flx/render/SdlRenderer.hpp"
 
@@ -25,7 +27,9 @@ Harness::Harness(Ref<State> initial, const GameConfig& config) : clock_(std::mak
         throw std::runtime_error(std::string("Could not start SDL: ") + SDL_GetError());
     }
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    game_ = std::make_unique<Game>(config, std::move(initial), clock_);
+    auto clock = clock_;
+    auto audio = std::make_unique<NullAudioDevice>(48000, [clock] { return clock->nowMs() / 1000; });
+    game_ = std::make_unique<Game>(config, std::move(initial), clock_, std::move(audio));
 }
 
 Harness::~Harness() {

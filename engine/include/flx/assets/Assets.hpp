@@ -32,6 +32,10 @@ public:
     // Each traces a line when the asset is missing or refused.
     static std::optional<std::string> getPath(const std::string& id);
     static std::optional<std::string> getText(const std::string& id);
+    // The file the engine reads for an id: its library's file when a loaded library lists it,
+    // the id itself when it is an absolute path (files named directly, as tests do); otherwise
+    // none, traced.
+    static std::optional<std::string> filePath(const std::string& id);
 
     // The library name and the id inside it.
     static std::pair<std::string, std::string> splitId(const std::string& id);

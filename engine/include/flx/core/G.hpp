@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flx/audio/SoundFrontEnd.hpp"
 #include "flx/core/Ref.hpp"
 #include "flx/display/Cameras.hpp"
 #include "flx/input/Gamepads.hpp"
@@ -37,6 +38,8 @@ public:
     // The first camera of the list, set by cameras.reset().
     static inline Ref<Camera> camera;
 
+    // Made by the running game with its audio device.
+    static inline Ref<SoundFrontEnd> sound;
     static inline Keys keys;
     static inline Gamepads gamepads;
     static inline Mouse mouse;

@@ -4,12 +4,14 @@
 #include "flx/core/FrameLimiter.hpp"
 #include "flx/core/Ref.hpp"
 #include "flx/platform/EventPump.hpp"
+#include "flx/platform/FpsCounter.hpp"
 #include "flx/platform/InputEvents.hpp"
 
 #include <memory>
 
 namespace flx {
 
+class AudioDevice;
 class Renderer;
 class State;
 class Window;
@@ -25,8 +27,10 @@ struct GameConfig {
 // state switches. Only one game exists at a time; it publishes itself as G::game.
 class Game {
 public:
-    // Creates the first state at once, before the first frame. A null clock uses SteadyClock.
-    Game(const GameConfig& config, Ref<State> initial, std::shared_ptr<Clock> clock = nullptr);
+    // Creates the first state at once, before the first frame. A null clock uses SteadyClock;
+    // a null audio device opens the system's, or a silent one when there is none.
+    Game(const GameConfig& config, Ref<State> initial, std::shared_ptr<Clock> clock = nullptr,
+         std::unique_ptr<AudioDevice> audio = nullptr);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -61,6 +65,8 @@ public:
     void setFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
 
+    FpsCounter& fpsCounter() { return fpsCounter_; }
+
 private:
     void switchNow();
     void resetInput();
@@ -72,6 +78,7 @@ private:
     FrameLimiter limiter_;
     EventPump events_;
     InputEvents inputEvents_;
+    FpsCounter fpsCounter_;
     Window* window_ = nullptr;
 
     Ref<State> state_;
