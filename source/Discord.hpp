@@ -9,8 +9,8 @@ class DiscordClient {
 public:
     // Connects with the application id of the build and starts the presence thread.
     static void initialize();
-    // Times are whole milliseconds since the epoch; endTimestamp, when above 0, is the time left
-    // and counts from the start (now when hasStartTimestamp is set, else the epoch).
+    // endTimestamp, when above 0, is the time left in milliseconds, counted from the start: now
+    // when hasStartTimestamp is set, else the epoch. Discord gets both times in whole seconds.
     static void changePresence(const std::string& details, const std::optional<std::string>& state,
                                const std::optional<std::string>& smallImageKey = std::nullopt,
                                bool hasStartTimestamp = false,

@@ -1,8 +1,9 @@
 #include "NGio.hpp"
 
+#include "CoolUtil.hpp"
+
 #include "flx/core/G.hpp"
 #include "flx/platform/Trace.hpp"
-#include "flx/util/Haxe.hpp"
 
 namespace {
 
@@ -13,7 +14,7 @@ void onCurrentVersion(const nlohmann::json& data) {
     auto version = data.find("current_version");
     if (version == data.end() || !version->is_string()) return;
     NGio::GAME_VER = version->get<std::string>();
-    NGio::GAME_VER_NUMS = flx::Haxe::trim(NGio::GAME_VER.substr(0, NGio::GAME_VER.find(' ')));
+    NGio::GAME_VER_NUMS = CoolUtil::trim(NGio::GAME_VER.substr(0, NGio::GAME_VER.find(' ')));
     FLX_TRACE("CURRENT NG VERSION: {}", flx::Trace::printable(NGio::GAME_VER));
     FLX_TRACE("CURRENT NG VERSION: {}", flx::Trace::printable(NGio::GAME_VER_NUMS));
     NGio::gotOnlineVer = true;

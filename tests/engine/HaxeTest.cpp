@@ -95,9 +95,3 @@ TEST(Haxe, IntConversionsTruncateRoundAndSaturate) {
     }
     EXPECT_EQ(flx::Haxe::div(7, 2), 3.5);
 }
-
-TEST(Haxe, TrimTakesBlanksOffBothEnds) {
-    EXPECT_EQ(flx::Haxe::trim(" \t1.4\r\n"), "1.4");
-    EXPECT_EQ(flx::Haxe::trim("a b"), "a b");
-    EXPECT_EQ(flx::Haxe::trim(" \n "), "");
-}

@@ -31,14 +31,9 @@ std::string string(double value) {
     return buffer;
 }
 
-namespace {
-
-bool blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-}  // namespace
-
 std::optional<int> parseInt(std::string_view text) {
     std::size_t i = 0;
+    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     while (i < text.size() && blank(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
@@ -67,14 +62,6 @@ std::optional<int> parseInt(std::string_view text) {
     }
     if (digits == 0) return std::nullopt;
     return saturate(double(negative ? -magnitude : magnitude));
-}
-
-std::string trim(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && blank(text[begin])) ++begin;
-    while (end > begin && blank(text[end - 1])) --end;
-    return std::string(text.substr(begin, end - begin));
 }
 
 }  // namespace flx::Haxe

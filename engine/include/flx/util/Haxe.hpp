@@ -35,9 +35,6 @@ std::string string(double value);
 // Values beyond the 32-bit range saturate.
 std::optional<int> parseInt(std::string_view text);
 
-// StringTools.trim: blanks (codes 9-13 and 32) taken off both ends.
-std::string trim(std::string_view text);
-
 }  // namespace Haxe
 
 }  // namespace flx
