@@ -1,5 +1,7 @@
 #include "Controls.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -289,8 +291,8 @@ std::string Controls::getDialogueName(const Action& action) {
     if (action->inputs.empty()) return "";
     const flx::ActionInput& input = *action->inputs.front();
     if (input.device == flx::InputDevice::KEYBOARD)
-        return "[" + std::string(flx::keyName(input.inputID).value_or("null")) + "]";
-    return "(" + std::string(flx::gamepadInputName(input.inputID).value_or("null")) + ")";
+        return fmt::format("[{}]", flx::keyName(input.inputID).value_or("null"));
+    return fmt::format("({})", flx::gamepadInputName(input.inputID).value_or("null"));
 }
 
 std::string Controls::getDialogueNameFromToken(const std::string& token) const {

@@ -40,7 +40,7 @@ NGio::NGio(const std::string& api, const std::string& encKey,
 
 void NGio::noLogin(const std::string& api, const std::optional<std::string>& appVersion) {
     FLX_TRACE("INIT NOLOGIN");
-    GAME_VER = "v" + appVersion.value_or("null");
+    GAME_VER = fmt::format("v{}", appVersion.value_or("null"));
     if (api.empty()) return;
     core = kit->create(api);
     if (!core) return;
