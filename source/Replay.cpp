@@ -76,7 +76,8 @@ void Replay::SaveReplay() {
     const std::string song = PlayState::SONG ? PlayState::SONG->song() : std::string();
     const Json data{
         {"songName", CoolUtil::lowerCase(song)},
-        {"songDiff", PlayState::storyDifficulty},
+        // The offset test plays the normal chart whatever the difficulty says.
+        {"songDiff", PlayState::offsetTesting ? 1 : PlayState::storyDifficulty},
         {"keyPresses", eventsToJson(replay.keyPresses)},
         {"keyReleases", eventsToJson(replay.keyReleases)},
         {"timestamp", localTimestamp()},

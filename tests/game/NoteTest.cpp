@@ -136,6 +136,23 @@ TEST_F(NoteTest, SkinsAndReceptorRowsBySong) {
     }
 }
 
+TEST_F(NoteTest, LoneHoldPieceAndDownscroll) {
+    PlayState::SONG = chartNamed("Test");
+    Conductor::changeBPM(100);
+    Note lone(0, 2, nullptr, true);
+    EXPECT_EQ(lone.prevNote, &lone);
+    EXPECT_EQ(lone.animation.name(), "greenhold") << "its own predecessor, so stretched as a piece";
+    EXPECT_NEAR(lone.scale.y / lone.scale.x, 150.0 / 100 * 1.8, 1e-9);
+    EXPECT_FALSE(lone.flipY);
+
+    flx::G::save.data()["downscroll"] = true;
+    Note head(0, 2);
+    Note piece(150, 2, &head, true);
+    flx::G::save.data().erase("downscroll");
+    EXPECT_FALSE(head.flipY);
+    EXPECT_TRUE(piece.flipY);
+}
+
 TEST_F(NoteTest, ReceptorsFadeInOutsideStoryMode) {
     PlayState::SONG = chartNamed("Test");
     PlayState play;

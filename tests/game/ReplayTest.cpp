@@ -111,6 +111,17 @@ TEST_F(ReplayTest, SongNameIsMadeOneSafeFileName) {
     EXPECT_EQ(Replay::LoadReplay(files[0])->replay.songName, "../up/and:away");
 }
 
+TEST_F(ReplayTest, OffsetTestIsFiledUnderTheChartPlayed) {
+    setChart("Tutorial");
+    PlayState::storyDifficulty = 0;
+    PlayState::offsetTesting = true;
+    Replay("na").SaveReplay();
+    PlayState::offsetTesting = false;
+    const auto files = replayFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(Replay::LoadReplay(files[0])->replay.songDiff, 1);
+}
+
 TEST_F(ReplayTest, UnwritableReplayIsTracedAndTheCallerGoesOn) {
     setChart("Bopeebo");
     std::filesystem::remove_all(folder_ / "assets/replays");
