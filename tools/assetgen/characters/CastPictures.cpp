@@ -34,7 +34,7 @@ Pose facePose(bool losing) {
 
 Face head(Look look) {
     look.facing = 1;
-    return [look](cairo_t* cr, bool losing) { drawHead(cr, CELL / 2.0, CELL * 0.56, 46, look, facePose(losing)); };
+    return [look](cairo_t* cr, bool losing) { drawHead(cr, CELL / 2.0, CELL * 0.58, 42, look, facePose(losing)); };
 }
 
 Face pixelHead(Look look) {

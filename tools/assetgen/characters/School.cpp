@@ -29,6 +29,12 @@ Look senpaiLook() {
     return look;
 }
 
+Look senpaiAngryLook() {
+    Look look = senpaiLook();
+    look.eyeColor = 0xFFC02030;
+    return look;
+}
+
 Look spiritLook() {
     Look look;
     look.skin = 0xFFE8D8F8;
@@ -96,9 +102,7 @@ const Registration senpaiJob{"char-senpai", [](Output& out) {
 }};
 
 const Registration senpaiAngry{"char-senpai-angry", [](Output& out) {
-    Look look = senpaiLook();
-    look.eyeColor = 0xFFC02030;
-    spiritStyle(out, "weeb/senpai_angry", look, 1.12, {{0, 0}, {5, -2}, {-26, -2}, {-14, 3}, {5, 8}}, angry);
+    spiritStyle(out, "weeb/senpai_angry", senpaiAngryLook(), 1.12, {{0, 0}, {5, -2}, {-26, -2}, {-14, 3}, {5, 8}}, angry);
 }};
 
 const Registration spiritJob{"char-spirit", [](Output& out) {
@@ -142,8 +146,7 @@ std::vector<AnimSpec> pixelRows(const Look& look, Pose (*mood)(Pose), std::initi
 
 const Registration senpaiPixel{"char-senpai-pixel", [](Output& out) {
     const Look calmLook = pixelLook(senpaiLook(), 70);
-    Look angryLook = calmLook;
-    angryLook.eyeColor = 0xFFC02030;
+    const Look angryLook = pixelLook(senpaiAngryLook(), 70);
     std::vector<AnimSpec> anims = pixelRows(calmLook, calm,
                                             {{"Senpai Idle", Act::Idle, {0, 0}},
                                              {"SENPAI UP NOTE", Act::Up, {5, 37}},
@@ -234,7 +237,7 @@ constexpr int PORTRAIT_W = 1200, PORTRAIT_H = 600;
 
 void bust(cairo_t* cr, double cx, double bottom, double radius, const Look& look, const Pose& pose) {
     const double line = look.pixelArt ? 1 : style::OUTLINE;
-    style::roundedRect(cr, cx - radius * 1.5, bottom - radius * 1.1, radius * 3, radius * 1.6, radius * 0.5);
+    style::roundedRect(cr, cx - radius * 1.7, bottom - radius * 1.1, radius * 3.4, radius * 1.6, radius * 0.5);
     style::fillOutlined(cr, look.jacket ? look.top : look.top, line);
     if (look.jacket) {
         cairo_move_to(cr, cx - radius * 0.4, bottom - radius * 1.1);
@@ -243,7 +246,7 @@ void bust(cairo_t* cr, double cx, double bottom, double radius, const Look& look
         cairo_close_path(cr);
         style::fillOutlined(cr, look.accent, line);
     }
-    drawHead(cr, cx, bottom - radius * 2.0, radius, look, pose);
+    drawHead(cr, cx, bottom - radius * 2.1, radius, look, pose);
 }
 
 void portraits(Output& out, const std::string& key, int scaleDown) {
@@ -258,7 +261,7 @@ void portraits(Output& out, const std::string& key, int scaleDown) {
         Pose pose;
         double x;
     } sitters[] = {{"senpai instance 1", senpaiLook(), Pose{.mouth = Mouth::Smile}, 0.5},
-                   {"senpaiangry instance 1", senpaiLook(), angry(Pose{.mouth = Mouth::Shout}), 0.5},
+                   {"senpaiangry instance 1", senpaiAngryLook(), angry(Pose{.mouth = Mouth::Shout}), 0.5},
                    {"spirit instance 1", spiritLook(), haunting(Pose{.mouth = Mouth::Grin}), 0.5},
                    {"bf instance 1", hero, Pose{.mouth = Mouth::Open}, 0.78}};
     for (const auto& s : sitters) {
@@ -266,7 +269,7 @@ void portraits(Output& out, const std::string& key, int scaleDown) {
         look.pixelArt = pixel;
         atlas.addFrames(s.prefix, 4, w, h, [&](cairo_t* cr, int i) {
             const double rise = (3 - std::min(i, 3)) * 18.0 / scaleDown;
-            bust(cr, w * s.x, h + rise, h * 0.3, look, s.pose);
+            bust(cr, w * s.x, h + rise, h * 0.25, look, s.pose);
         }, pixel);
     }
     out.sparrow("shared", key, atlas);
