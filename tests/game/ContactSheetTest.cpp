@@ -3,6 +3,7 @@
 #include "Character.hpp"
 #include "HealthIcon.hpp"
 
+#include "flx/core/G.hpp"
 #include "flx/core/State.hpp"
 #include "flx/testing/Harness.hpp"
 
@@ -51,7 +52,12 @@ public:
 
 TEST(ContactSheet, EveryCharacterBesideItsIcon) {
     BuiltAssets assets;
-    flx::testing::Harness harness(flx::make<CastSheet>(), {.width = COLUMNS * CELL_W, .height = 5 * CELL_H});
-    const std::string path = std::string(MORV_BUILD_ROOT) + "/game-character-sheet.png";
-    ASSERT_TRUE(harness.savePng(path));
+    const int width = flx::G::width, height = flx::G::height;
+    {
+        flx::testing::Harness harness(flx::make<CastSheet>(), {.width = COLUMNS * CELL_W, .height = 5 * CELL_H});
+        EXPECT_TRUE(harness.savePng(std::string(MORV_BUILD_ROOT) + "/game-character-sheet.png"));
+    }
+    // The game's size outlives the game; later tests in this process expect the usual one.
+    flx::G::width = width;
+    flx::G::height = height;
 }
