@@ -392,7 +392,7 @@ Character::Character(double x, double y, const std::string& character, bool isPl
 
     if (isPlayer) {
         flipX = !flipX;
-        // The atlases draw the opponents facing right; mirrored, their left and right poses trade.
+        // Mirrored, an opponent's left and right poses trade places.
         if (!curCharacter.starts_with("bf")) {
             swapFrames(animation, "singLEFT", "singRIGHT");
             if (animation.exists("singRIGHTmiss")) swapFrames(animation, "singRIGHTmiss", "singLEFTmiss");

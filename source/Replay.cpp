@@ -34,6 +34,11 @@ long long epochMilliseconds() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// The song name is made one safe file name: it comes from the chart, which anyone can write.
+std::string fileName(const std::string& songName, long long epochMs) {
+    return "replay-" + Paths::safeFileName(songName) + "-time" + std::to_string(epochMs) + ".vornReplay";
+}
+
 Json eventsToJson(const std::vector<ReplayKeyEvent>& events) {
     Json list = Json::array();
     for (const ReplayKeyEvent& event : events) list.push_back({{"time", event.time}, {"key", event.key}});
@@ -66,10 +71,6 @@ std::shared_ptr<Replay> Replay::LoadReplay(const std::string& path) {
     FLX_TRACE("basic replay data:\nSong Name: {}\nSong Diff: {}\nKeys Length: {}", rep->replay.songName,
               rep->replay.songDiff, rep->replay.keyPresses.size());
     return rep;
-}
-
-std::string Replay::fileName(const std::string& songName, long long epochMs) {
-    return "replay-" + Paths::safeFileName(songName) + "-time" + std::to_string(epochMs) + ".vornReplay";
 }
 
 void Replay::SaveReplay() {

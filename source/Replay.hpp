@@ -26,7 +26,4 @@ public:
     // Replaces the contents with the file's; a file that cannot be read or parsed, or a name
     // that is not one plain file name, is traced and the contents stay as they are.
     void LoadFromJSON();
-
-    // "replay-" + the song name made safe + "-time" + the milliseconds since 1970 + ".vornReplay".
-    static std::string fileName(const std::string& songName, long long epochMs);
 };
