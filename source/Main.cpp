@@ -4,6 +4,7 @@
 
 #include "flx/core/G.hpp"
 #include "flx/platform/FpsCounter.hpp"
+#include "flx/platform/Trace.hpp"
 #include "flx/util/Haxe.hpp"
 
 #include <stdexcept>
@@ -47,6 +48,7 @@ void Main::setupGame() {
         gameHeight = size.height;
     }
     initialState = [] { return flx::make<TitleState>(); };
+    FLX_TRACE("game {} x {} at zoom {}", gameWidth, gameHeight, flx::Haxe::string(zoom));
 
     // The renderer letterboxes the logical game into the window, so the zoom needs no passing on,
     // and there is no splash screen to skip.
