@@ -12,9 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
 
 TEST(Startup, FitRuleTable) {
     struct Case { int stageWidth, stageHeight; double zoom; int width, height; };
@@ -68,63 +65,49 @@ TEST(Startup, ConfigFieldsOverwriteWindowOrContextAttributes) {
     EXPECT_EQ(Launcher::metadata().front().first, "build");
 }
 
-// The chain runs in the working folder of a fresh run; the replay folder is made there, or,
-// when a file stands in its way, traced while the game goes on.
+// The replay folder is made in the working folder or, when a file stands in its way, traced
+// while the game goes on.
 TEST(Startup, HeadlessStartReachesTheTitleScreenInOrder) {
     for (bool blocked : {false, true}) {
-        std::filesystem::path work = std::filesystem::temp_directory_path() /
-                                     ("morv-start-" + std::to_string(getpid()) + (blocked ? "-blocked" : ""));
-        std::filesystem::remove_all(work);
-        std::filesystem::create_directories(work);
-        if (blocked) std::ofstream(work / "assets") << "not a folder";
-        std::filesystem::path previous = std::filesystem::current_path();
-        std::filesystem::current_path(work);
-
         std::vector<std::string> lines;
         flx::Trace::setSink([&lines](const std::string& line) { lines.push_back(line); });
-        {
-            testsupport::StartedGame game({.saved = {{"fps", true}}});
-            flx::Trace::setSink({});
+        testsupport::StartedGame game({.saved = {{"fps", true}}, .replayFolderBlocked = blocked});
+        flx::Trace::setSink({});
 
-            std::vector<std::string> expected = {"source/Launcher:", "11 asset libraries loaded",
-                                                 "source/Main:", "game 1280 x 720 at zoom 1"};
-            ASSERT_GE(lines.size(), 2u);
-            EXPECT_EQ(lines[0].substr(0, 16), expected[0]);
-            EXPECT_NE(lines[0].find(expected[1]), std::string::npos) << lines[0];
-            EXPECT_EQ(lines[1].substr(0, 12), expected[2]);
-            EXPECT_NE(lines[1].find(expected[3]), std::string::npos) << lines[1];
-            if (blocked) {
-                ASSERT_EQ(lines.size(), 3u);
-                EXPECT_NE(lines[2].find("source/TitleState:"), std::string::npos) << lines[2];
-                EXPECT_NE(lines[2].find("Could not create directory:"), std::string::npos) << lines[2];
-            } else {
-                EXPECT_EQ(lines.size(), 2u);
-                EXPECT_TRUE(std::filesystem::is_directory(work / "assets" / "replays"));
-            }
-
-            for (const std::string& name : ManifestResources::libraryNames) EXPECT_TRUE(flx::Assets::hasLibrary(name)) << name;
-            ASSERT_NE(game.harness->stateAs<TitleState>(), nullptr) << "created before the first frame";
-            EXPECT_EQ(game.main->game, &game.harness->game());
-            EXPECT_EQ(flx::G::width, 1280);
-            EXPECT_EQ(flx::G::height, 720);
-            EXPECT_NE(flx::G::save.filePath().find("marlowick"), std::string::npos);
-            EXPECT_NE(flx::G::save.filePath().find("zintra"), std::string::npos);
-
-            // The engine's slot had no cap: 0 means no limit, and frames still run.
-            EXPECT_EQ(game.main->getFPSCap(), 0);
-            game.harness->frames(3);
-
-            // The counter reads the title screen's slot, so it comes after the screen's creation.
-            ASSERT_NE(game.main->fpsCounter, nullptr);
-            EXPECT_TRUE(game.main->fpsCounter->visible);
-            EXPECT_EQ(game.main->fpsCounter->x, 10);
-            EXPECT_EQ(game.main->fpsCounter->y, 3);
-            game.main->toggleFPS(false);
-            EXPECT_FALSE(game.main->fpsCounter->visible);
-            EXPECT_GT(game.main->getFPS(), 0) << "a hidden counter still counts";
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[0].rfind("source/Launcher:", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find("11 asset libraries loaded"), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[1].rfind("source/Main:", 0), 0u) << lines[1];
+        EXPECT_NE(lines[1].find("game 1280 x 720 at zoom 1"), std::string::npos) << lines[1];
+        if (blocked) {
+            ASSERT_EQ(lines.size(), 3u);
+            EXPECT_EQ(lines[2].rfind("source/TitleState:", 0), 0u) << lines[2];
+            EXPECT_NE(lines[2].find("Could not create directory:"), std::string::npos) << lines[2];
+        } else {
+            EXPECT_EQ(lines.size(), 2u);
+            EXPECT_TRUE(std::filesystem::is_directory(game.workFolder() / "assets" / "replays"));
         }
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(work);
+
+        for (const std::string& name : ManifestResources::libraryNames) EXPECT_TRUE(flx::Assets::hasLibrary(name)) << name;
+        ASSERT_NE(game.harness->stateAs<TitleState>(), nullptr) << "created before the first frame";
+        EXPECT_EQ(game.main->game, &game.harness->game());
+        EXPECT_EQ(flx::G::width, 1280);
+        EXPECT_EQ(flx::G::height, 720);
+        EXPECT_NE(flx::G::save.filePath().find("marlowick"), std::string::npos);
+        EXPECT_NE(flx::G::save.filePath().find("zintra"), std::string::npos);
+
+        // The engine's slot had no cap: 0 means no limit, and frames still run.
+        EXPECT_EQ(game.main->getFPSCap(), 0);
+        game.harness->frames(3);
+
+        // The counter reads the title screen's slot, so it comes after the screen's creation.
+        ASSERT_NE(game.main->fpsCounter, nullptr);
+        EXPECT_TRUE(game.main->fpsCounter->visible);
+        EXPECT_EQ(game.main->fpsCounter->x, 10);
+        EXPECT_EQ(game.main->fpsCounter->y, 3);
+        game.main->toggleFPS(false);
+        EXPECT_FALSE(game.main->fpsCounter->visible);
+        EXPECT_GT(game.main->getFPS(), 0) << "a hidden counter still counts";
     }
 }
 

@@ -24,19 +24,25 @@ struct StartOptions {
     nlohmann::json config = {{"rootPath", MORV_BUILD_ROOT "/"}};
     // What the game's save slot holds on disk before the start.
     nlohmann::json saved = nlohmann::json::object();
+    // A file named "assets" in the working folder, where the replay folder would go.
+    bool replayFolderBlocked = false;
 };
 
 // The game started as the program starts it, on the headless harness: the generated asset
-// libraries of the build, the preloader, the root object, the title screen. Save slots live in
-// a throwaway folder and the engine's own slot starts empty.
+// libraries of the build, the preloader, the root object, the title screen. The working folder
+// and the save slots are throwaway folders, and the engine's own slot starts empty.
 class StartedGame {
 public:
     explicit StartedGame(const StartOptions& options = {})
-        : dataFolder_(std::filesystem::temp_directory_path() / ("morv-save-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(dataFolder_);
-        std::filesystem::create_directories(dataFolder_ / "marlowick");
-        flx::FileSystem::writeText((dataFolder_ / "marlowick" / "zintra.json").string(), options.saved.dump());
-        flx::Save::setDataFolder(dataFolder_.string());
+        : root_(std::filesystem::temp_directory_path() / ("morv-game-" + std::to_string(getpid()))),
+          previousFolder_(std::filesystem::current_path()) {
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "save" / "marlowick");
+        std::filesystem::create_directories(workFolder());
+        flx::FileSystem::writeText((root_ / "save" / "marlowick" / "zintra.json").string(), options.saved.dump());
+        if (options.replayFolderBlocked) flx::FileSystem::writeText((workFolder() / "assets").string(), "");
+        std::filesystem::current_path(workFolder());
+        flx::Save::setDataFolder((root_ / "save").string());
         flx::Save::forgetSlots();
         flx::G::save = flx::Save();
         flx::Assets::reset();
@@ -56,7 +62,8 @@ public:
         flx::Assets::reset();
         flx::Save::setDataFolder("");
         flx::Save::forgetSlots();
-        std::filesystem::remove_all(dataFolder_);
+        std::filesystem::current_path(previousFolder_);
+        std::filesystem::remove_all(root_);
     }
 
     StartedGame(const StartedGame&) = delete;
@@ -70,6 +77,8 @@ public:
         return *state;
     }
 
+    std::filesystem::path workFolder() const { return root_ / "work"; }
+
     static inline int stageWidth = 1280;
     static inline int stageHeight = 720;
 
@@ -77,7 +86,8 @@ public:
     std::unique_ptr<Main> main;
 
 private:
-    std::filesystem::path dataFolder_;
+    std::filesystem::path root_;
+    std::filesystem::path previousFolder_;
 };
 
 }  // namespace testsupport
