@@ -13,10 +13,12 @@ namespace {
 
 Main* running = nullptr;
 
+flx::Ref<flx::State> titleScreen() { return flx::make<TitleState>(); }
+
 }  // namespace
 
 Main::Main(int stageWidth, int stageHeight, GameFactory makeGame)
-    : initialState([] { return flx::make<TitleState>(); }),
+    : initialState(titleScreen),
       stageWidth_(stageWidth),
       stageHeight_(stageHeight),
       makeGame_(std::move(makeGame)) {
@@ -47,7 +49,7 @@ void Main::setupGame() {
         gameWidth = size.width;
         gameHeight = size.height;
     }
-    initialState = [] { return flx::make<TitleState>(); };
+    initialState = titleScreen;
     FLX_TRACE("game {} x {} at zoom {}", gameWidth, gameHeight, flx::Haxe::string(zoom));
 
     // The renderer letterboxes the logical game into the window, so the zoom needs no passing on,
