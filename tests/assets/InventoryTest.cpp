@@ -107,13 +107,6 @@ void checkNeed(const ImageNeed& need) {
     }
 }
 
-bool castDrawn() {
-    for (const ImageNeed& need : inventory())
-        if (need.cast && built().find(need.library, imagePath(need, ".png")))
-            return true;
-    return false;
-}
-
 const ImageNeed& entry(const std::string& key) {
     for (const ImageNeed& need : inventory())
         if (need.key == key)
@@ -129,11 +122,8 @@ TEST(Inventory, EveryPictureIsInItsLibraryWithTheFramesTheGameAsksFor) {
             checkNeed(need);
 }
 
-// The cast (characters, health icons, the menus' and cut-scenes' figures) comes from modules of
-// its own; until the first of them is in the build there is nothing to check.
+// The cast: characters, health icons, the menus' and cut-scenes' figures.
 TEST(Inventory, EveryCastPictureIsInItsLibraryWithTheFramesTheGameAsksFor) {
-    if (!castDrawn())
-        GTEST_SKIP() << "no character art generated yet";
     for (const ImageNeed& need : inventory())
         if (need.cast)
             checkNeed(need);

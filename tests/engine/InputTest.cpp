@@ -213,9 +213,11 @@ TEST(Gamepads, IdsCountLastActiveAndHotPlug) {
     EXPECT_EQ(pads.numActiveGamepads(), 1);
     EXPECT_EQ(pads.getByID(0), nullptr);
     EXPECT_EQ(pads.getByID(1), second);
+    EXPECT_EQ(pads.getActiveGamepadIDs(), std::vector<int>{1});
     auto third = pads.connect(11);
     EXPECT_EQ(third->id(), 0);
     EXPECT_EQ(pads.getByID(0), third);
+    EXPECT_EQ(pads.getActiveGamepadIDs(), (std::vector<int>{0, 1}));
 }
 
 TEST(Mouse, WorldCoordinatesThroughLetterboxAndCamera) {

@@ -51,6 +51,13 @@ void Gamepads::leftStickY(std::int32_t device, double value) {
     if (Gamepad* pad = find(device); pad && pad->setLeftStickY(value)) noteActive(device);
 }
 
+std::vector<int> Gamepads::getActiveGamepadIDs() const {
+    std::vector<int> ids;
+    for (const Connected& c : pads_) ids.push_back(c.pad->id());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 void Gamepads::update() {
     for (const Connected& c : pads_) c.pad->states_.update();
 }

@@ -27,6 +27,14 @@ std::string Trace::format(std::string_view file, int line, const std::string& me
     return fmt::format("source/{}:{}: {}", name, line, message);
 }
 
+std::string Trace::printable(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) out.push_back(c);
+    }
+    return out;
+}
+
 void Trace::write(std::string_view file, int line, const std::string& message) {
     std::string text = format(file, line, message);
     std::lock_guard lock(sinkMutex());

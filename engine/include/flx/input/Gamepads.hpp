@@ -29,6 +29,8 @@ public:
     int numActiveGamepads() const { return static_cast<int>(pads_.size()); }
     // None when no connected gamepad has the id.
     Ref<Gamepad> getByID(int id) const;
+    // The ids of the connected gamepads, lowest first.
+    std::vector<int> getActiveGamepadIDs() const;
     // Whether any connected gamepad has the button in the state.
     bool anyCheckStatus(GamepadInputID input, InputState state) const;
     // The gamepad that last had a button or direction go down, while it stays connected.

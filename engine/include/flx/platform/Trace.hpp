@@ -15,6 +15,9 @@ public:
 
     static void write(std::string_view file, int line, const std::string& message);
     static std::string format(std::string_view file, int line, const std::string& message);
+    // Text received from outside (a network reply) without its control characters, so that it
+    // cannot forge or break trace lines.
+    static std::string printable(std::string_view text);
 
     // Tests capture trace lines; an empty sink restores standard output.
     static void setSink(Sink sink);
