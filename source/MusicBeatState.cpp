@@ -1,6 +1,7 @@
 #include "MusicBeatState.hpp"
 
 #include "Conductor.hpp"
+#include "PlayerSettings.hpp"
 #include "Main.hpp"
 
 #include "flx/core/G.hpp"
@@ -63,3 +64,5 @@ int MusicBeatState::stepAt(double songPosition, bool strictlyBefore) {
     double steps = flx::Haxe::floor((songPosition - last.songTime) / Conductor::stepCrochet);
     return flx::Haxe::saturate(last.stepTime + steps);
 }
+
+const flx::Ref<Controls>& MusicBeatState::controls() const { return PlayerSettings::player1->controls; }

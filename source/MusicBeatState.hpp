@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Controls.hpp"
+
 #include "flx/core/State.hpp"
 #include "flx/util/Color.hpp"
 
@@ -21,6 +23,9 @@ public:
 
     void updateBeat();
     void updateCurStep();
+
+    // The first player's controls, looked up at each call.
+    const flx::Ref<Controls>& controls() const;
 
     // The step of the song clock, counted from the last tempo change at or before the song
     // position (strictlyBefore: only changes before it count).

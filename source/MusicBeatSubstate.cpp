@@ -1,6 +1,7 @@
 #include "MusicBeatSubstate.hpp"
 
 #include "Conductor.hpp"
+#include "PlayerSettings.hpp"
 #include "MusicBeatState.hpp"
 
 #include "flx/util/Haxe.hpp"
@@ -20,3 +21,5 @@ void MusicBeatSubstate::stepHit() {
 void MusicBeatSubstate::beatHit() {}
 
 void MusicBeatSubstate::updateCurStep() { curStep = MusicBeatState::stepAt(Conductor::songPosition, true); }
+
+const flx::Ref<Controls>& MusicBeatSubstate::controls() const { return PlayerSettings::player1->controls; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Controls.hpp"
+
 #include "flx/core/State.hpp"
 
 // Base of the overlay screens (pause, game over): the step and beat of the song clock, with a
@@ -12,6 +14,9 @@ public:
     virtual void beatHit();
 
     void updateCurStep();
+
+    // The first player's controls, looked up at each call.
+    const flx::Ref<Controls>& controls() const;
 
 protected:
     double lastBeat = 0;

@@ -1,5 +1,10 @@
 #include "TitleState.hpp"
 
+#include "Highscore.hpp"
+#include "Main.hpp"
+#include "PlayerSettings.hpp"
+#include "VornEngineData.hpp"
+
 #include "flx/core/G.hpp"
 #include "flx/platform/FileSystem.hpp"
 #include "flx/platform/Trace.hpp"
@@ -16,8 +21,11 @@ void TitleState::create() {
             FLX_TRACE("{}", error.what());
         }
     }
+    PlayerSettings::init();
 
     MusicBeatState::create();
 
     flx::G::save.bind("zintra", "marlowick");
+    VornEngineData::initSave([](double cap) { Main::current().setFPSCap(cap); });
+    Highscore::load();
 }

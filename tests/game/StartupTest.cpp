@@ -1,6 +1,7 @@
 #include "Launcher.hpp"
 #include "Main.hpp"
 #include "ManifestResources.hpp"
+#include "PlayerSettings.hpp"
 #include "StartedGame.hpp"
 #include "TitleState.hpp"
 
@@ -96,8 +97,11 @@ TEST(Startup, HeadlessStartReachesTheTitleScreenInOrder) {
         EXPECT_NE(flx::G::save.filePath().find("marlowick"), std::string::npos);
         EXPECT_NE(flx::G::save.filePath().find("zintra"), std::string::npos);
 
-        // The engine's slot had no cap: 0 means no limit, and frames still run.
-        EXPECT_EQ(game.main->getFPSCap(), 0);
+        // The base creation read no cap from the engine's slot; the defaults then set the saved one.
+        EXPECT_EQ(game.main->getFPSCap(), 120);
+        EXPECT_EQ(flx::G::save.getNumber("fpsCap"), 120);
+        ASSERT_NE(PlayerSettings::player1, nullptr);
+        EXPECT_EQ(game.harness->stateAs<TitleState>()->controls(), PlayerSettings::player1->controls);
         game.harness->frames(3);
 
         // The counter reads the title screen's slot, so it comes after the screen's creation.

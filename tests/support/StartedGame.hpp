@@ -3,6 +3,7 @@
 #include "Launcher.hpp"
 #include "Main.hpp"
 #include "ManifestResources.hpp"
+#include "PlayerSettings.hpp"
 
 #include "flx/assets/Assets.hpp"
 #include "flx/core/G.hpp"
@@ -58,6 +59,7 @@ public:
     ~StartedGame() {
         main.reset();
         harness.reset();
+        PlayerSettings::reset();
         flx::G::save = flx::Save();
         flx::Assets::reset();
         flx::Save::setDataFolder("");
