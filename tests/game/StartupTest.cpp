@@ -1,0 +1,140 @@
+#include "Launcher.hpp"
+#include "Main.hpp"
+#include "ManifestResources.hpp"
+#include "PlayerSettings.hpp"
+#include "StartedGame.hpp"
+#include "TitleState.hpp"
+
+#include "flx/assets/Assets.hpp"
+#include "flx/core/G.hpp"
+#include "flx/platform/FpsCounter.hpp"
+#include "flx/platform/Trace.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+TEST(Startup, FitRuleTable) {
+    struct Case { int stageWidth, stageHeight; double zoom; int width, height; };
+    for (const Case& c : {Case{1280, 720, 1, 1280, 720}, Case{1920, 1080, 1.5, 1280, 720},
+                          Case{1366, 768, 768.0 / 720, 1281, 720}, Case{800, 600, 0.625, 1280, 960},
+                          Case{2560, 1080, 1.5, 1707, 720}}) {
+        Main::GameSize size = Main::fit(c.stageWidth, c.stageHeight, 1280, 720);
+        EXPECT_DOUBLE_EQ(size.zoom, c.zoom) << c.stageWidth << " x " << c.stageHeight;
+        EXPECT_EQ(size.width, c.width) << c.stageWidth << " x " << c.stageHeight;
+        EXPECT_EQ(size.height, c.height) << c.stageWidth << " x " << c.stageHeight;
+    }
+}
+
+TEST(Startup, RegistryMapsElevenLibrariesUnderTheRootPath) {
+    struct Case { nlohmann::json config; std::string root; };
+    for (const Case& c : {Case{nullptr, "./"}, Case{{{"rootPath", nullptr}}, "./"}, Case{{{"rootPath", "data/"}}, "data/"}}) {
+        flx::Assets::reset();
+        ManifestResources::init(c.config.is_null() ? nullptr : &c.config);
+        EXPECT_EQ(ManifestResources::rootPath, c.root);
+        EXPECT_EQ(flx::Assets::libraryPath("songs"), c.root + "manifest/songs.json");
+        EXPECT_EQ(flx::Assets::libraryPath("week8"), c.root + "manifest/week8.json");
+        EXPECT_FALSE(flx::Assets::libraryPath("week7"));
+        EXPECT_TRUE(ManifestResources::preloadLibraries.empty());
+        EXPECT_EQ(ManifestResources::preloadLibraryNames,
+                  (std::vector<std::string>{"songs", "shared", "tutorial", "week1", "week2", "week3", "week4", "week5",
+                                            "week6", "week8", "default"}));
+    }
+    flx::Assets::loadLibrary("shared");
+    ManifestResources::init(nullptr);
+    ASSERT_EQ(ManifestResources::preloadLibraries.size(), 1u) << "a library loaded already goes to the preloader as it is";
+    EXPECT_EQ(ManifestResources::preloadLibraryNames.size(), 10u);
+    flx::Assets::reset();
+}
+
+TEST(Startup, ConfigFieldsOverwriteWindowOrContextAttributes) {
+    nlohmann::ordered_json plain = Launcher::windowAttributes(nullptr);
+    EXPECT_EQ(plain["title"], "Zintra Morv Mod");
+    EXPECT_EQ(plain["width"], 1280);
+    EXPECT_EQ(plain["height"], 720);
+    EXPECT_TRUE(plain["x"].is_null());
+    EXPECT_EQ(plain["context"]["vsync"], false);
+
+    nlohmann::json config = {{"width", 800}, {"vsync", true}, {"rootPath", "data/"}, {"speed", 3}};
+    nlohmann::ordered_json changed = Launcher::windowAttributes(&config);
+    EXPECT_EQ(changed["width"], 800);
+    EXPECT_EQ(changed["context"]["vsync"], true);
+    EXPECT_FALSE(changed.contains("speed"));
+    EXPECT_FALSE(changed.contains("rootPath"));
+    EXPECT_EQ(changed.size(), plain.size());
+    EXPECT_EQ(Launcher::meta("version"), "0.2.7.1");
+    EXPECT_EQ(Launcher::metadata().front().first, "build");
+}
+
+// The replay folder is made in the working folder or, when a file stands in its way, traced
+// while the game goes on.
+TEST(Startup, HeadlessStartReachesTheTitleScreenInOrder) {
+    for (bool blocked : {false, true}) {
+        std::vector<std::string> lines;
+        flx::Trace::setSink([&lines](const std::string& line) { lines.push_back(line); });
+        testsupport::StartedGame game({.saved = {{"fps", true}}, .replayFolderBlocked = blocked});
+        flx::Trace::setSink({});
+
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[0].rfind("source/Launcher:", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find("11 asset libraries loaded"), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[1].rfind("source/Main:", 0), 0u) << lines[1];
+        EXPECT_NE(lines[1].find("game 1280 x 720 at zoom 1"), std::string::npos) << lines[1];
+        if (blocked) {
+            ASSERT_EQ(lines.size(), 3u);
+            EXPECT_EQ(lines[2].rfind("source/TitleState:", 0), 0u) << lines[2];
+            EXPECT_NE(lines[2].find("Could not create directory:"), std::string::npos) << lines[2];
+        } else {
+            EXPECT_EQ(lines.size(), 2u);
+            EXPECT_TRUE(std::filesystem::is_directory(game.workFolder() / "assets" / "replays"));
+        }
+
+        for (const std::string& name : ManifestResources::libraryNames) EXPECT_TRUE(flx::Assets::hasLibrary(name)) << name;
+        ASSERT_NE(game.harness->stateAs<TitleState>(), nullptr) << "created before the first frame";
+        EXPECT_EQ(game.main->game, &game.harness->game());
+        EXPECT_EQ(flx::G::width, 1280);
+        EXPECT_EQ(flx::G::height, 720);
+        EXPECT_NE(flx::G::save.filePath().find("marlowick"), std::string::npos);
+        EXPECT_NE(flx::G::save.filePath().find("zintra"), std::string::npos);
+
+        // The base creation read no cap from the engine's slot; the defaults then set the saved one.
+        EXPECT_EQ(game.main->getFPSCap(), 120);
+        EXPECT_EQ(flx::G::save.getNumber("fpsCap"), 120);
+        ASSERT_NE(PlayerSettings::player1, nullptr);
+        EXPECT_EQ(game.harness->stateAs<TitleState>()->controls(), PlayerSettings::player1->controls);
+        game.harness->frames(3);
+
+        // The counter reads the title screen's slot, so it comes after the screen's creation.
+        ASSERT_NE(game.main->fpsCounter, nullptr);
+        EXPECT_TRUE(game.main->fpsCounter->visible);
+        EXPECT_EQ(game.main->fpsCounter->x, 10);
+        EXPECT_EQ(game.main->fpsCounter->y, 3);
+        game.main->toggleFPS(false);
+        EXPECT_FALSE(game.main->fpsCounter->visible);
+        EXPECT_GT(game.main->getFPS(), 0) << "a hidden counter still counts";
+    }
+}
+
+TEST(Startup, TheStageSizeIsFittedUnlessAZoomIsGiven) {
+    testsupport::StartedGame::stageWidth = 1920;
+    testsupport::StartedGame::stageHeight = 1080;
+    {
+        testsupport::StartedGame game;
+        EXPECT_EQ(game.main->zoom, 1.5);
+        EXPECT_EQ(flx::G::width, 1280);
+    }
+    {
+        // The factory only looks at the size it is asked for.
+        flx::GameConfig asked;
+        Main root(1366, 768, [&asked](const flx::GameConfig& config, flx::Ref<flx::State>) -> flx::Game& {
+            asked = config;
+            throw std::runtime_error("no game needed");
+        });
+        root.zoom = 1;
+        EXPECT_THROW(root.setupGame(), std::runtime_error);
+        EXPECT_EQ(asked.width, 1280);
+        EXPECT_EQ(asked.height, 720);
+    }
+    testsupport::StartedGame::stageWidth = 1280;
+    testsupport::StartedGame::stageHeight = 720;
+}
