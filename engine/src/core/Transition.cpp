@@ -39,7 +39,7 @@ Transition::Transition(const TransitionData& data, Direction direction, std::fun
     double way = vertical ? data.direction.y : data.direction.x;
     int sign = way > 0 ? 1 : way < 0 ? -1 : 0;
     int length = std::max(1, int(std::ceil(vertical ? region.height : region.width)));
-    int edge = std::max(1, length / 2);
+    int edge = std::max(1, length / 4);
     bool edgeAfter = (direction == Direction::OUT) == (sign >= 0);
 
     cover_ = make<Sprite>();

@@ -25,10 +25,10 @@ struct TransitionData {
     TransitionType type = TransitionType::FADE;
     Color color = Color::BLACK;
     double duration = 1;
-    Point direction;
-    TransitionTileData tileData;
+    Point direction = {};
+    TransitionTileData tileData = {};
     // An empty region is the whole game.
-    Rect region;
+    Rect region = {};
 };
 
 }  // namespace flx
