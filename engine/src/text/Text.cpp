@@ -169,8 +169,12 @@ void Text::setAutoSize(bool autoSize) {
 
 Text& Text::setFormat(const std::string& font, int size, Color color, TextAlign alignment,
                       TextBorderStyle borderStyle, Color borderColor) {
+    if (font == font_ && size == size_ && color == textColor_ && alignment == alignment_ &&
+        borderStyle == borderStyle_ && borderColor == borderColor_) {
+        return *this;
+    }
+    if (font != font_) face_ = Fonts::find(font);
     font_ = font;
-    face_ = Fonts::find(font);
     size_ = size;
     textColor_ = color;
     alignment_ = alignment;
