@@ -1,5 +1,7 @@
 #include "Launcher.hpp"
 
+#include "Discord.hpp"
+
 #include "ManifestResources.hpp"
 
 #include "flx/assets/Preloader.hpp"
@@ -104,6 +106,7 @@ int Launcher::create(const nlohmann::json* config) {
 
     std::unique_ptr<Main> root = start(window.width(), window.height());
     root->game->run(window, renderer);
+    DiscordClient::shutdown();
     root.reset();
     flx::Save::flushAll();
     return 0;

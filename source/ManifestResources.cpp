@@ -1,5 +1,7 @@
 #include "ManifestResources.hpp"
 
+#include "flx/text/Fonts.hpp"
+
 #include "flx/assets/Assets.hpp"
 
 #include <optional>
@@ -24,6 +26,10 @@ void ManifestResources::init(const nlohmann::json* config) {
         }
     }
     rootPath = root.value_or("./");
+    // The engine's default font is always there; the game's three families are compiled in.
+    flx::Fonts::registerFont("Pixel Arial 11 Bold", "assets/fonts/pixel.otf");
+    flx::Fonts::registerFont("VCR OSD Mono", "assets/fonts/vcr.ttf");
+    flx::Fonts::registerFont("Arial", "assets/fonts/arial.ttf");
 
     flx::Assets::setRootPath(rootPath);
     for (const std::string& name : libraryNames) {

@@ -5,6 +5,7 @@
 #include "Main.hpp"
 
 #include "flx/core/G.hpp"
+#include "flx/platform/Trace.hpp"
 #include "flx/util/Haxe.hpp"
 
 int MusicBeatState::currentColor = 0;
@@ -16,7 +17,12 @@ void MusicBeatState::create() {
     // Before the title screen binds the game's slot this reads the engine's, where the cap is
     // missing: a cap of 0 means no limit until the defaults set the saved one.
     Main::current().setFPSCap(flx::G::save.getNumber("fpsCap").value_or(0));
-    State::create();
+    if (transIn) {
+        const flx::Rect& region = transIn->region;
+        FLX_TRACE("reg (x: {} | y: {} | w: {} | h: {})", flx::Haxe::string(region.x), flx::Haxe::string(region.y),
+                  flx::Haxe::string(region.width), flx::Haxe::string(region.height));
+    }
+    UIState::create();
 }
 
 void MusicBeatState::update(double elapsed) {

@@ -2,7 +2,7 @@
 
 #include "Controls.hpp"
 
-#include "flx/core/State.hpp"
+#include "flx/ui/UIState.hpp"
 #include "flx/util/Color.hpp"
 
 #include <array>
@@ -10,7 +10,7 @@
 // Base of every full screen: turns the song clock into a current step and beat once per update
 // and calls the step and beat handlers; keeps the saved frame-rate cap in force and paints the
 // frame counter in rainbow colours when the saved setting asks for it.
-class MusicBeatState : public flx::State {
+class MusicBeatState : public flx::UIState {
 public:
     MusicBeatState();
 

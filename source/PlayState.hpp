@@ -3,6 +3,7 @@
 #include "Boyfriend.hpp"
 #include "Character.hpp"
 #include "HealthIcon.hpp"
+#include "MusicBeatState.hpp"
 #include "Note.hpp"
 #include "Replay.hpp"
 #include "SongData.hpp"
@@ -22,7 +23,7 @@
 
 // The play screen: one chart from its intro to its end. Its statics carry the selection a menu
 // makes into the next play, and the few values that outlive one song; its fields are one play's.
-class PlayState : public flx::State {
+class PlayState : public MusicBeatState {
 public:
     static std::string curStage;
     static std::shared_ptr<SongData> SONG;

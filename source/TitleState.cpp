@@ -1,5 +1,6 @@
 #include "TitleState.hpp"
 
+#include "Discord.hpp"
 #include "Highscore.hpp"
 #include "Main.hpp"
 #include "PlayerSettings.hpp"
@@ -22,6 +23,11 @@ void TitleState::create() {
         }
     }
     PlayerSettings::init();
+    if (!presenceStarted) {
+        // Once per run; the launcher shuts it down when the game ends.
+        DiscordClient::initialize();
+        presenceStarted = true;
+    }
 
     MusicBeatState::create();
 

@@ -7,4 +7,7 @@
 class TitleState : public MusicBeatState {
 public:
     void create() override;
+
+private:
+    static inline bool presenceStarted = false;
 };

@@ -71,7 +71,10 @@ TEST(Startup, ConfigFieldsOverwriteWindowOrContextAttributes) {
 TEST(Startup, HeadlessStartReachesTheTitleScreenInOrder) {
     for (bool blocked : {false, true}) {
         std::vector<std::string> lines;
-        flx::Trace::setSink([&lines](const std::string& line) { lines.push_back(line); });
+        // The presence thread traces on its own time; only the start-up's own lines are in order.
+        flx::Trace::setSink([&lines](const std::string& line) {
+            if (line.rfind("source/Discord:", 0) != 0) lines.push_back(line);
+        });
         testsupport::StartedGame game({.saved = {{"fps", true}}, .replayFolderBlocked = blocked});
         flx::Trace::setSink({});
 
