@@ -85,6 +85,17 @@ TEST_F(ReplayLoader, ListsTheFolderWithDetailsAndVersionCheck) {
               "Replay Details - \nDate Created: 2026-01-02 03:04:05\nSong: tutorial\nReplay Version: OUTDATED");
     EXPECT_EQ(loader.grpControls->members[3]->targetY, 0);
     EXPECT_EQ(loader.grpControls->members[0]->targetY, -3);
+
+    // The unreadable file plays the default record: the tutorial's normal chart, no keys.
+    tap(*game.harness, SDL_SCANCODE_DOWN);
+    tap(*game.harness, SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(PlayState::loadRep);
+    ASSERT_NE(PlayState::rep, nullptr);
+    EXPECT_TRUE(PlayState::rep->replay.keyPresses.empty());
+    ASSERT_NE(PlayState::SONG, nullptr);
+    EXPECT_EQ(PlayState::SONG->song(), "Tutorial");
+    EXPECT_EQ(PlayState::storyDifficulty, 1);
+    EXPECT_EQ(PlayState::storyWeek, 0);
 }
 
 TEST_F(ReplayLoader, SongsMapToTheirStoryWeeks) {
