@@ -1,5 +1,8 @@
 #include "flx/audio/Sound.hpp"
 
+#include "flx/core/G.hpp"
+#include "flx/tween/Tween.hpp"
+
 #include <algorithm>
 
 namespace flx {
@@ -12,6 +15,7 @@ Sound::~Sound() {
 
 Sound& Sound::loadEmbedded(const std::string& path, bool looped, bool autoDestroy) {
     ++generation_;
+    if (fade_) fade_->cancel();
     if (mixer_ && voice_ != Mixer::noVoice) mixer_->removeVoice(voice_);
     voice_ = Mixer::noVoice;
     state_ = State::stopped;
@@ -75,6 +79,21 @@ void Sound::setVolume(double volume) {
     if (voice_ != Mixer::noVoice) mixer_->setVolume(voice_, volume_);
 }
 
+void Sound::fadeIn(double duration, double from, double to) {
+    if (!playing()) play();
+    fade(from, to, duration);
+}
+
+void Sound::fadeOut(double duration, double to) { fade(volume_, to, duration); }
+
+// The tween reaches this sound by a plain pointer: loading, destroying and deleting the sound
+// all cancel it first.
+void Sound::fade(double from, double to, double duration) {
+    if (fade_) fade_->cancel();
+    setVolume(from);
+    fade_ = G::tweens.num(from, to, duration, {}, [this](double volume) { setVolume(volume); });
+}
+
 void Sound::setLooped(bool looped) {
     looped_ = looped;
     if (voice_ != Mixer::noVoice) mixer_->setLooped(voice_, looped);
@@ -109,6 +128,8 @@ void Sound::update() {
 
 void Sound::destroy() {
     ++generation_;
+    if (fade_) fade_->cancel();
+    fade_ = nullptr;
     if (mixer_ && voice_ != Mixer::noVoice) mixer_->removeVoice(voice_);
     voice_ = Mixer::noVoice;
     state_ = State::stopped;

@@ -1,8 +1,10 @@
 #include "flx/core/Game.hpp"
 
 #include "flx/audio/AudioDevice.hpp"
+#include "flx/audio/SoundTray.hpp"
 #include "flx/core/G.hpp"
 #include "flx/core/State.hpp"
+#include "flx/display/WindowOverlay.hpp"
 #include "flx/input/ActionDigital.hpp"
 #include "flx/platform/MainQueue.hpp"
 #include "flx/platform/Trace.hpp"
@@ -46,6 +48,9 @@ Game::Game(const GameConfig& config, Ref<State> initial, std::shared_ptr<Clock> 
     events_.setListener([this](const SDL_Event& event) { inputEvents_.handle(event); });
     ActionDigital::setSources(&G::keys, &G::gamepads);
     G::sound = make<SoundFrontEnd>(make<Mixer>(audio ? std::move(audio) : AudioDevice::openDefault()));
+    soundTray_ = std::make_unique<SoundTray>();
+    soundTray_->restore();
+    overlay_ = std::make_unique<WindowOverlay>();
     G::cameras.reset();
     state_ = std::move(initial);
     state_->create();
@@ -97,8 +102,8 @@ void Game::advance(double frameMs) {
     }
 }
 
-// The order is fixed: a pending switch, then input, sounds, timers and tweens, then the state
-// with its sub-states, then the cameras.
+// The order is fixed: a pending switch, then input, sounds (the volume keys first), timers and
+// tweens, then the state with its sub-states, then the cameras.
 void Game::step(double elapsed) {
     G::elapsed = elapsed;
     if (pendingState_) switchNow();
@@ -108,6 +113,7 @@ void Game::step(double elapsed) {
     G::gamepads.update();
     G::mouse.update({}, viewOf(G::camera.get()));
     inputEvents_.applyCursor();
+    soundTray_->update(elapsed);
     G::sound->update();
     G::timers.update(elapsed);
     G::tweens.update(elapsed);
@@ -120,12 +126,13 @@ void Game::draw(Renderer& renderer) {
     state_->tryDraw();
     renderer.beginFrame(G::width, G::height);
     G::cameras.render(renderer);
+    overlay_->draw(renderer, fpsCounter_, *soundTray_);
     renderer.endFrame();
     fpsCounter_.frameDrawn(clock_->nowMs());
 }
 
 void Game::requestSwitch(Ref<State> next) {
-    if (!next || pendingState_) return;
+    if (!next || pendingState_ || !state_->switchTo(next)) return;
     pendingState_ = std::move(next);
 }
 

@@ -4,6 +4,8 @@
 
 namespace flx {
 
+bool State::switchTo(const Ref<State>&) { return true; }
+
 void State::openSubState(Ref<SubState> subState) {
     subStateChangeRequested_ = true;
     requestedSubState_ = std::move(subState);

@@ -106,7 +106,31 @@ void SdlRenderer::flush(SDL_Texture* texture) {
     indices_.clear();
 }
 
+void SdlRenderer::beginWindowSpace() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!present_) return;
+    // Logical size 0 maps one to one onto the window until the next frame sets it again.
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    windowSpace_ = true;
+}
+
+void SdlRenderer::windowSize(int& width, int& height) const {
+    if (surface_) {
+        width = surface_->w;
+        height = surface_->h;
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+    }
+}
+
 void SdlRenderer::endFrame() {
+    if (windowSpace_) {
+        // Back before the events of the next frame, which SDL maps through the logical size.
+        SDL_RenderSetLogicalSize(renderer_, logicalWidth_, logicalHeight_);
+        windowSpace_ = false;
+    }
     if (present_) SDL_RenderPresent(renderer_);
     std::erase_if(textures_, [](auto& entry) {
         if (!entry.second.graphic.expired()) return false;

@@ -8,6 +8,8 @@
 
 namespace flx {
 
+class Tween;
+
 // A sound on one mixer voice. Times are milliseconds. A sound without a mixer or without a
 // loaded file (or with a file that could not be read) is empty: length 0, time 0, and every
 // call is harmless.
@@ -48,6 +50,12 @@ public:
     // Fires at the end and at every wrap of a looped sound, in the sound phase.
     std::function<void()> onComplete;
 
+    // Volume fades, as tweens on G::tweens (a state switch ends them with the rest). Each stops
+    // the fade under way; fadeIn plays the sound first when it is not playing.
+    void fadeIn(double duration = 1, double from = 0, double to = 1);
+    // From the volume it has now.
+    void fadeOut(double duration = 1, double to = 0);
+
     // Sound phase: fires completions, then samples the time.
     void update();
     void destroy();
@@ -56,6 +64,7 @@ private:
     enum class State { stopped, playing, paused };
 
     void start(double timeMs);
+    void fade(double from, double to, double duration);
     // Fires onComplete; false when the callback loaded or destroyed this sound meanwhile.
     bool complete();
 
@@ -66,6 +75,7 @@ private:
     double volume_ = 1;
     bool looped_ = false;
     int generation_ = 0;  // moves on at every load and at destroy
+    Ref<Tween> fade_;
     bool exists_ = true;
 };
 

@@ -13,7 +13,9 @@ namespace flx {
 
 class AudioDevice;
 class Renderer;
+class SoundTray;
 class State;
+class WindowOverlay;
 class Window;
 
 struct GameConfig {
@@ -66,6 +68,8 @@ public:
     bool fullscreen() const { return fullscreen_; }
 
     FpsCounter& fpsCounter() { return fpsCounter_; }
+    SoundTray& soundTray() { return *soundTray_; }
+    const WindowOverlay& windowOverlay() const { return *overlay_; }
 
 private:
     void switchNow();
@@ -79,6 +83,8 @@ private:
     EventPump events_;
     InputEvents inputEvents_;
     FpsCounter fpsCounter_;
+    std::unique_ptr<SoundTray> soundTray_;
+    std::unique_ptr<WindowOverlay> overlay_;
     Window* window_ = nullptr;
 
     Ref<State> state_;

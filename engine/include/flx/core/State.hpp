@@ -16,6 +16,10 @@ public:
     // A new instance of the same class, for G::resetState; states that can be reset override it.
     virtual Ref<State> makeFresh() const { return nullptr; }
 
+    // Asked by a switch request away from this state: false holds the switch back (an outgoing
+    // transition plays first and requests the switch again once it has covered the screen).
+    virtual bool switchTo(const Ref<State>& next);
+
     // Both are requests: the swap happens in tryUpdate after this state's own update, so a
     // sub-state opened during a step first updates on the next step.
     virtual void openSubState(Ref<SubState> subState);

@@ -17,6 +17,11 @@ public:
     virtual void setClip(const Rect& clip) = 0;
     virtual void fill(const Rect& area, Color color) = 0;
     virtual void drawQuads(const std::vector<Quad>& quads) = 0;
+    // From here to the end of the frame coordinates are window pixels, over the letterbox too:
+    // the frame counter and the sound tray draw there.
+    virtual void beginWindowSpace() = 0;
+    // What the frame goes into, in window pixels.
+    virtual void windowSize(int& width, int& height) const = 0;
     virtual void endFrame() = 0;
 };
 

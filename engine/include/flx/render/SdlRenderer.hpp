@@ -32,6 +32,8 @@ public:
     void setClip(const Rect& clip) override;
     void fill(const Rect& area, Color color) override;
     void drawQuads(const std::vector<Quad>& quads) override;
+    void beginWindowSpace() override;
+    void windowSize(int& width, int& height) const override;
     void endFrame() override;
 
     // The last frame, 0xAARRGGBB row by row, at the output size.
@@ -56,6 +58,7 @@ private:
     bool present_ = false;
     int logicalWidth_ = 0;
     int logicalHeight_ = 0;
+    bool windowSpace_ = false;
     std::unordered_map<std::uint64_t, Textures> textures_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
