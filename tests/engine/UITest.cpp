@@ -9,7 +9,6 @@
 #include "flx/ui/UIEventHandler.hpp"
 #include "flx/ui/UIInputText.hpp"
 #include "flx/ui/UINumericStepper.hpp"
-#include "flx/ui/UIState.hpp"
 #include "flx/ui/UITabMenu.hpp"
 
 #include <SDL.h>
@@ -40,7 +39,7 @@ std::ostream& operator<<(std::ostream& out, const Event& e) {
 }
 
 // A screen that records the widget events it receives.
-class Screen : public flx::UIState, public flx::UIEventHandler {
+class Screen : public flx::State, public flx::UIEventHandler {
 public:
     std::vector<Event> events;
     std::function<void(const std::string& id, flx::Basic& sender)> react;
@@ -396,6 +395,8 @@ TEST_F(UITest, TabMenuOrdersTabsByNameAndShowsOnlyTheSelectedGroup) {
     menu->scrollFactor.set(0, 0);
     place(menu);
     EXPECT_EQ(menu->selectedTab(), -1);
+    // Fixed on the screen while the camera looks elsewhere; groups added later stay fixed too.
+    flx::G::camera->scroll.set(500, -300);
 
     std::vector<std::string> pressed;
     std::vector<Ref<flx::UI>> groups;

@@ -27,8 +27,7 @@ UIDropDownMenu::UIDropDownMenu(double px, double py, std::vector<StrNameLabel> l
     add(header_);
     add(headerLabel_);
     add(opener_);
-    if (!list_.empty()) setSelectedLabel(list_.front().label);
-    else setSelectedLabel("");
+    setSelectedLabel(list_.empty() ? "" : list_.front().label);
 }
 
 std::vector<StrNameLabel> UIDropDownMenu::makeStrIdLabelArray(const std::vector<std::string>& labels, bool useIndexId) {

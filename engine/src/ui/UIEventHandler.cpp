@@ -6,6 +6,8 @@
 
 namespace flx {
 
+void UIEventHandler::getEvent(const std::string&, Basic&, const UIEventData&) {}
+
 void UIEventHandler::send(const std::string& id, Basic& sender, const UIEventData& data) {
     if (!G::game || !G::game->state()) return;
     // Held for the call, in case the handler closes the sub-state it belongs to.

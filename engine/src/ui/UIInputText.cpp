@@ -86,12 +86,13 @@ void UIInputText::update(double elapsed) {
         }
     }
     if (!hasFocus()) return;
-    for (const TextInput::Edit& edit : TextInput::take()) {
+    std::vector<TextInput::Edit> edits = TextInput::take();
+    for (const TextInput::Edit& edit : edits) {
         apply(edit);
-        // Enter may have handed the focus on, or the field may be gone.
-        if (!hasFocus()) return;
+        // Enter may have handed the focus on.
+        if (!hasFocus()) break;
     }
-    layOut();
+    if (!edits.empty()) layOut();
 }
 
 void UIInputText::apply(const TextInput::Edit& edit) {

@@ -18,8 +18,9 @@ class UIEventHandler {
 public:
     virtual ~UIEventHandler() = default;
 
-    // The sender lives at least as long as the call.
-    virtual void getEvent(const std::string& id, Basic& sender, const UIEventData& data) = 0;
+    // The sender lives at least as long as the call. Screens that ignore their widgets keep
+    // this one.
+    virtual void getEvent(const std::string& id, Basic& sender, const UIEventData& data);
 
     // To the innermost handler among the current state and its open sub-states; nothing
     // without a running game or a handler.
