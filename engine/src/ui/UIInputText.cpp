@@ -10,14 +10,6 @@ namespace flx {
 
 namespace {
 
-// The start of the character before `at`: the inverse of Utf8::next.
-std::size_t previous(const std::string& text, std::size_t at) {
-    if (at == 0) return 0;
-    std::size_t p = at - 1;
-    while (p > 0 && (static_cast<unsigned char>(text[p]) & 0xC0) == 0x80) --p;
-    return p;
-}
-
 // One line: control characters would break it or draw nothing, so they show as spaces.
 std::string shown(const std::string& text) {
     std::string line = text;
@@ -103,13 +95,13 @@ void UIInputText::apply(const TextInput::Edit& edit) {
     }
     switch (edit.key) {
         case Key::BACKSPACE: {
-            std::size_t from = previous(text_, caret_);
+            std::size_t from = Utf8::previous(text_, caret_);
             text_.erase(from, caret_ - from);
             caret_ = from;
             break;
         }
         case Key::DELETE: text_.erase(caret_, Utf8::next(text_, caret_) - caret_); break;
-        case Key::LEFT: caret_ = previous(text_, caret_); break;
+        case Key::LEFT: caret_ = Utf8::previous(text_, caret_); break;
         case Key::RIGHT: caret_ = Utf8::next(text_, caret_); break;
         case Key::HOME: caret_ = 0; break;
         case Key::END: caret_ = text_.size(); break;
@@ -154,8 +146,8 @@ void UIInputText::layOut() {
         // Back from the caret as far as fits, so a long text is never measured character by
         // character from its start.
         scroll_ = caret_;
-        for (std::size_t from = previous(text_, scroll_); scroll_ > 0 && widthOf(from, caret_) <= room;
-             from = previous(text_, from)) {
+        for (std::size_t from = Utf8::previous(text_, scroll_); scroll_ > 0 && widthOf(from, caret_) <= room;
+             from = Utf8::previous(text_, from)) {
             scroll_ = from;
             if (from == 0) break;
         }
