@@ -155,6 +155,9 @@ void TitleState::startIntro() {
 }
 
 void TitleState::beatHit() {
+    // A later title screen hears the music playing on during its first second, before the
+    // picture exists; those beats have nothing to move.
+    if (!credGroup) return;
     logoBl->animation.play("bump");
     danceLeft = !danceLeft;
     gfDance->animation.play(danceLeft ? "danceRight" : "danceLeft");

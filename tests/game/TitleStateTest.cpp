@@ -3,6 +3,7 @@
 #include "Conductor.hpp"
 #include "MainMenuState.hpp"
 #include "OutdatedSubState.hpp"
+#include "Paths.hpp"
 #include "StartedGame.hpp"
 #include "TitleState.hpp"
 #include "TlsTestServer.hpp"
@@ -262,6 +263,19 @@ TEST_F(TitleScreen, EnterEndsTheIntroThenConfirmsOnceIntoTheMainMenu) {
     EXPECT_GE(flx::G::sound->music->volume(), 0.8) << "not faded in again";
     tap(SDL_SCANCODE_RETURN);
     EXPECT_TRUE(title().transitioning) << "the first Enter confirms";
+}
+
+// Without a transition in, a later title screen updates from its first frame while the music
+// plays on: its beats come before the picture exists.
+TEST_F(TitleScreen, ALaterTitleScreenDancesOnlyOnceItsPictureIsBuilt) {
+    TitleState::initialized = true;
+    flx::G::sound->playMusic(Paths::music("freakyMenu"));
+    TitleState& screen = game->enter(flx::make<TitleState>());
+    game->harness->frames(121);
+    EXPECT_TRUE(screen.skippedIntro) << "the intro ends as soon as it is built";
+    EXPECT_FALSE(onScreen(screen.credGroup));
+    game->harness->frames(80);
+    EXPECT_NE(screen.gfDance->animation.name(), "");
 }
 
 namespace {
