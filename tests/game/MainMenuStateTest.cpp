@@ -229,10 +229,11 @@ TEST_F(MainMenu, EntryRebindsTheKeyboardAndBringsTheMusicUp) {
 
 TEST(MainMenuPresence, IsInTheMenus) {
     fake_discord::RuntimeFolder runtime;
-    fake_discord::FakeDiscord discord(runtime.path / "discord-ipc-0");
     testsupport::StartedGame game;
-    // The first title screen of the run started the presence; start it here when another did.
+    // Only the first title screen of a run starts the presence: start it afresh, and only then
+    // listen, so that the one connection is this client's.
     DiscordClient::shutdown();
+    fake_discord::FakeDiscord discord(runtime.path / "discord-ipc-0");
     DiscordClient::initialize();
     discord.acceptClient();
     discord.readFrame();
