@@ -40,7 +40,7 @@ void PlayState::keyShit() {
     if (any(pressed) && !boyfriend->stunned && generatedMusic) pressNotes(pressed);
 
     if (generatedMusic && (any(held) || (loadRep && any(holdFields)))) {
-        const auto live = notes->members;
+        const std::vector<flx::Ref<Note>> live = notes->members;
         for (const flx::Ref<Note>& daNote : live) {
             if (!daNote->alive || !daNote->exists) continue;
             const int lane = daNote->noteData;

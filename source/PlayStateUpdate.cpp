@@ -89,7 +89,13 @@ void PlayState::update(double elapsed) {
         unspawnNotes.erase(unspawnNotes.begin());
     }
 
-    if (generatedMusic) notes->forEachAlive([this](const flx::Ref<Note>& daNote) { notePass(daNote); });
+    if (generatedMusic) {
+        // A pass may take notes out of the group: walk the notes that were there at its start.
+        const std::vector<flx::Ref<Note>> live = notes->members;
+        for (const flx::Ref<Note>& daNote : live) {
+            if (daNote->exists && daNote->alive) notePass(daNote);
+        }
+    }
 
     if (!inCutscene) keyShit();
 }

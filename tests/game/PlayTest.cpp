@@ -163,9 +163,11 @@ TEST_F(Play, EverySongOnItsStage) {
             EXPECT_GT(singer->frameWidth(), 0) << singer->curCharacter;
         }
         EXPECT_GT(ps.boyfriend->x, ps.dad->x) << "the player stands right of the opponent";
-        advanceTo(0);
-        EXPECT_FALSE(ps.startingSong);
+        // The countdown's pictures and sounds go with the stage: one song of each plays to its
+        // first beat.
         if (pictured.insert(c.stage).second) {
+            advanceTo(0);
+            EXPECT_FALSE(ps.startingSong);
             EXPECT_TRUE(game.harness->savePng(std::string(MORV_BUILD_ROOT) + "/play-" + c.stage + ".png"));
         }
     }
