@@ -9,6 +9,7 @@
 #include "Note.hpp"
 #include "Replay.hpp"
 #include "SongData.hpp"
+#include "WiggleEffect.hpp"
 
 #include "flx/audio/Sound.hpp"
 #include "flx/core/Group.hpp"
@@ -110,6 +111,7 @@ public:
     flx::Ref<flx::Sprite> santa;
     bool fc = true;
     flx::Ref<BackgroundGirls> bgGirls;
+    WiggleEffect wiggleShit;
     bool talking = true;
     int songScore = 0;
     flx::Ref<flx::Text> scoreTxt;
@@ -189,6 +191,12 @@ public:
     bool fastCarCanDrive = true;
     void resetFastCar();
     void fastCarDrive();
+    void lightningStrikeShit();
+    // Starts a train pass: the sound first, the train once the sound is far enough in.
+    void trainStart();
+    // One step of a train pass.
+    void updateTrainPos();
+    void trainReset();
     bool trainMoving = false;
     double trainFrameTiming = 0;
     int trainCars = 8;
@@ -212,6 +220,8 @@ private:
     void buildInterface();
     void chooseIntro();
     void lightsOnIntro();
+    // The beat's actions of the stage's actors.
+    void stageBeat();
     void countdownTick(int swagCounter);
     void buildSongPositionBar(double max);
     void scoreLine();

@@ -289,3 +289,71 @@ void PlayState::tweenCamIn() {
     flx::G::tweens.tween(flx::G::camera, {{&flx::Camera::zoom, 1.3}}, Conductor::stepCrochet * 4 / 1000,
                          {.ease = flx::Ease::elasticInOut});
 }
+
+void PlayState::stageBeat() {
+    if (curStage == "limo") {
+        grpLimoDancers->forEach([](const flx::Ref<BackgroundDancer>& dancer) { dancer->dance(); });
+        if (flx::G::random.boolean(10) && fastCarCanDrive) fastCarDrive();
+    } else if (curStage == "mall") {
+        upperBoppers->animation.play("bop", true);
+        bottomBoppers->animation.play("bop", true);
+        santa->animation.play("idle", true);
+    } else if (curStage == "philly") {
+        if (!trainMoving) ++trainCooldown;
+        if (curBeat % 4 == 0) {
+            phillyCityLights->forEach([](const flx::Ref<flx::Sprite>& light) { light->visible = false; });
+            curLight = flx::G::random.integer(0, int(phillyCityLights->members.size()) - 1);
+            phillyCityLights->members[std::size_t(curLight)]->visible = true;
+        }
+        if (curBeat % 8 == 4 && flx::G::random.boolean(30) && !trainMoving && trainCooldown > 8) {
+            trainCooldown = flx::G::random.integer(-4, 0);
+            trainStart();
+        }
+    } else if (curStage == "school") {
+        bgGirls->dance();
+    }
+
+    if (isHalloween && flx::G::random.boolean(10) && curBeat > lightningStrikeBeat + lightningOffset) {
+        lightningStrikeShit();
+    }
+}
+
+void PlayState::lightningStrikeShit() {
+    flx::G::sound->play(Paths::soundRandom("thunder_", 1, 2));
+    halloweenBG->animation.play("lightning");
+    lightningStrikeBeat = curBeat;
+    lightningOffset = flx::G::random.integer(8, 24);
+    boyfriend->playAnim("scared", true);
+    gf->playAnim("scared", true);
+}
+
+void PlayState::trainStart() {
+    trainMoving = true;
+    if (!trainSound->playing()) trainSound->play(true);
+}
+
+// The train sets off 4.7 s into its sound; each car but the last comes round again.
+void PlayState::updateTrainPos() {
+    const bool hair = CoolUtil::lowerCase(SONG->song()) != "bad-pico";
+    if (trainSound->time() >= 4700) {
+        startedMoving = true;
+        if (hair) gf->playAnim("hairBlow");
+    }
+    if (!startedMoving) return;
+    phillyTrain->x -= 400;
+    if (phillyTrain->x < -2000 && !trainFinishing) {
+        phillyTrain->x = -1150;
+        trainCars -= 1;
+        if (trainCars <= 0) trainFinishing = true;
+    }
+    if (phillyTrain->x < -4000 && trainFinishing) trainReset();
+}
+
+void PlayState::trainReset() {
+    if (CoolUtil::lowerCase(SONG->song()) != "bad-pico") gf->playAnim("hairFall");
+    phillyTrain->x = flx::G::width + 200;
+    trainMoving = false;
+    trainCars = 8;
+    trainFinishing = false;
+    startedMoving = false;
+}

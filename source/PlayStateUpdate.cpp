@@ -48,6 +48,16 @@ void PlayState::update(double elapsed) {
         iconP1->animation.play(iconP1->animation.name() == "bf-old" ? SONG->player1() : "bf-old");
     }
 
+    // The train steps at most once a frame, at 24 steps a second at most: its speed follows the
+    // frame rate.
+    if (curStage == "philly" && trainMoving) {
+        trainFrameTiming += elapsed;
+        if (trainFrameTiming >= 1.0 / 24) {
+            updateTrainPos();
+            trainFrameTiming = 0;
+        }
+    }
+
     MusicBeatState::update(elapsed);
 
     scoreLine();
@@ -234,7 +244,6 @@ void PlayState::resyncVocals() {
     presence(songDetails(detailsText), "\n" + accuracyLine(), false);
 }
 
-// The stage actors' beat actions join these.
 void PlayState::beatHit() {
     MusicBeatState::beatHit();
 
@@ -248,6 +257,8 @@ void PlayState::beatHit() {
         if (section->changeBPM()) Conductor::changeBPM(flx::Haxe::toInt(section->bpm()));
         if (section->mustHitSection()) dad->dance();
     }
+
+    wiggleShit.update(Conductor::crochet);
 
     if (CoolUtil::lowerCase(curSong) == "milf" && curBeat >= 168 && curBeat <= 199 && camZooming &&
         flx::G::camera->zoom < 1.35) {
@@ -272,4 +283,6 @@ void PlayState::beatHit() {
         boyfriend->playAnim("hey", true);
         dad->playAnim("cheer", true);
     }
+
+    stageBeat();
 }
