@@ -16,6 +16,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -382,57 +383,72 @@ TEST(WiggleEffectType, NamesInDeclarationOrder) {
     EXPECT_EQ(wiggleEffectTypeIndex(WiggleEffectType::DREAMY), 0);
 }
 
-// One song of each stage played to two beats, with the stage's chance events brought about
-// between them (the limo's second picture shows the car); the pictures go into the build folder.
-TEST_F(StageEvents, EveryStageAtTwoBeats) {
-    struct Case {
-        std::string song;
-        int week;
-        int firstBeat;
-        int secondBeat;
-    };
-    const std::vector<Case> cases{{"Bopeebo", 1, 2, 3}, {"Spookeez", 2, 2, 3}, {"Pico", 3, 4, 8},
-                                  {"High", 4, 2, 3},    {"Cocoa", 5, 2, 3},    {"Winter-Horrorland", 5, 2, 3},
-                                  {"Senpai", 6, 2, 3},  {"Thorns", 6, 2, 3}};
-    flx::G::random.seed(3);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.song);
-        BeatProbe& ps = start(std::make_shared<SongData>(Song::loadFromJson(
-                                  Highscore::formatSong(CoolUtil::lowerCase(c.song), 1), c.song)),
-                              c.week);
-        auto advanceTo = [&](double songMs) {
-            while (Conductor::songPosition < songMs && !ps.paused) {
-                game.harness->frame(std::min(1000.0 / 60, songMs - Conductor::songPosition));
-            }
-        };
-        const double crochet = Conductor::crochet;
-        const std::string picture = std::string(MORV_BUILD_ROOT) + "/stage-" + PlayState::curStage + "-beat";
-        advanceTo(c.firstBeat * crochet + 1);
-        EXPECT_TRUE(game.harness->savePng(picture + std::to_string(c.firstBeat) + ".png"));
+namespace {
 
-        const double second = c.secondBeat * crochet + 1;
-        std::string secondPicture = picture + std::to_string(c.secondBeat) + ".png";
-        if (PlayState::curStage == "limo") {
-            // Taken when the car is in sight, more than a second after it sets off. Its speed
-            // comes from the last frame's length: a whole one.
-            game.harness->frame(1000.0 / 60);
-            ps.fastCarDrive();
-            while (ps.fastCar->x < 200) game.harness->frame(1000.0 / 60);
-            secondPicture = std::string(MORV_BUILD_ROOT) + "/stage-limo-car.png";
-        } else {
-            if (PlayState::curStage == "philly") {
-                advanceTo(second - 300);
-                ps.trainStart();
-                ps.trainSound->setTime(4700);
-            }
-            advanceTo(second);
-            // A strike as on the beat it falls on, shown a frame later.
-            if (PlayState::curStage == "spooky") {
-                ps.lightningStrikeShit();
-                game.harness->frame(1000.0 / 60);
-            }
+struct StageCase {
+    std::string song;
+    int week;
+    int firstBeat;
+    int secondBeat;
+};
+
+void PrintTo(const StageCase& c, std::ostream* os) { *os << c.song; }
+
+class StagePictures : public StageEvents, public ::testing::WithParamInterface<StageCase> {};
+
+}  // namespace
+
+// One song of the stage played to two beats, with the stage's chance event brought about between
+// them (the limo's second picture shows the car); the pictures go into the build folder.
+TEST_P(StagePictures, TwoBeatsOfItsSong) {
+    const StageCase& c = GetParam();
+    flx::G::random.seed(3);
+    BeatProbe& ps = start(std::make_shared<SongData>(
+                              Song::loadFromJson(Highscore::formatSong(CoolUtil::lowerCase(c.song), 1), c.song)),
+                          c.week);
+    auto advanceTo = [&](double songMs) {
+        while (Conductor::songPosition < songMs && !ps.paused) {
+            game.harness->frame(std::min(1000.0 / 60, songMs - Conductor::songPosition));
         }
-        EXPECT_FALSE(ps.paused);
-        EXPECT_TRUE(game.harness->savePng(secondPicture));
+    };
+    const double crochet = Conductor::crochet;
+    const std::string picture = std::string(MORV_BUILD_ROOT) + "/stage-" + PlayState::curStage + "-beat";
+    advanceTo(c.firstBeat * crochet + 1);
+    EXPECT_TRUE(game.harness->savePng(picture + std::to_string(c.firstBeat) + ".png"));
+
+    const double second = c.secondBeat * crochet + 1;
+    std::string secondPicture = picture + std::to_string(c.secondBeat) + ".png";
+    if (PlayState::curStage == "limo") {
+        // Taken when the car is in sight, more than a second after it sets off. Its speed comes
+        // from the last frame's length: a whole one.
+        game.harness->frame(1000.0 / 60);
+        ps.fastCarDrive();
+        while (ps.fastCar->x < 200) game.harness->frame(1000.0 / 60);
+        secondPicture = std::string(MORV_BUILD_ROOT) + "/stage-limo-car.png";
+    } else {
+        if (PlayState::curStage == "philly") {
+            advanceTo(second - 300);
+            ps.trainStart();
+            ps.trainSound->setTime(4700);
+        }
+        advanceTo(second);
+        // A strike as on the beat it falls on, shown a frame later.
+        if (PlayState::curStage == "spooky") {
+            ps.lightningStrikeShit();
+            game.harness->frame(1000.0 / 60);
+        }
     }
+    EXPECT_FALSE(ps.paused);
+    EXPECT_TRUE(game.harness->savePng(secondPicture));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, StagePictures,
+                         ::testing::Values(StageCase{"Bopeebo", 1, 2, 3}, StageCase{"Spookeez", 2, 2, 3},
+                                           StageCase{"Pico", 3, 4, 8}, StageCase{"High", 4, 2, 3},
+                                           StageCase{"Cocoa", 5, 2, 3}, StageCase{"Winter-Horrorland", 5, 2, 3},
+                                           StageCase{"Senpai", 6, 2, 3}, StageCase{"Thorns", 6, 2, 3}),
+                         [](const ::testing::TestParamInfo<StageCase>& info) {
+                             std::string name = info.param.song;
+                             std::erase(name, '-');
+                             return name;
+                         });
