@@ -48,6 +48,9 @@ public:
     static int repPresses;
     static int repReleases;
 
+    // The pause menu's restart: the same selection starts again.
+    flx::Ref<flx::State> makeFresh() const override { return flx::make<PlayState>(); }
+
     bool halloweenLevel = false;
     double songLength = 0;
     std::string storyDifficultyText;

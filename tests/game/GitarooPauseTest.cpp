@@ -1,0 +1,59 @@
+#include "GitarooPause.hpp"
+#include "MainMenuState.hpp"
+#include "PlayState.hpp"
+#include "ScreenDriver.hpp"
+
+#include "flx/core/G.hpp"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+namespace {
+
+std::string shownFrame(const flx::Sprite& button) { return button.animation.frame()->name; }
+
+class AlternatePause : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::ScreenDriver::select("Bopeebo"); }
+
+    testsupport::ScreenDriver driver;
+};
+
+}  // namespace
+
+TEST_F(AlternatePause, ReplayIsSelectedFirstAndReplaysTheSong) {
+    PlayState::loadRep = true;
+    PlayState::offsetTesting = true;
+    auto& screen = driver.game.enter(flx::make<GitarooPause>());
+    EXPECT_TRUE(screen.replaySelect);
+    EXPECT_TRUE(shownFrame(*screen.replayButton).starts_with("yellowreplay"));
+    EXPECT_TRUE(shownFrame(*screen.cancelButton).starts_with("bluecancel"));
+    ASSERT_TRUE(driver.game.harness->savePng(MORV_BUILD_ROOT "/alternate-pause.png"));
+
+    driver.tap(SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(driver.reaches<PlayState>());
+    EXPECT_TRUE(PlayState::loadRep) << "the same selection, replay and offset test included";
+    EXPECT_TRUE(PlayState::offsetTesting);
+}
+
+TEST_F(AlternatePause, CancelGoesToTheMainMenuAsALivePlay) {
+    PlayState::loadRep = true;
+    PlayState::offsetTesting = true;
+    auto& screen = driver.game.enter(flx::make<GitarooPause>());
+
+    driver.game.harness->pressKey(SDL_SCANCODE_LEFT);
+    driver.game.harness->pressKey(SDL_SCANCODE_RIGHT);
+    driver.game.harness->frame();
+    driver.game.harness->releaseKey(SDL_SCANCODE_LEFT);
+    driver.game.harness->releaseKey(SDL_SCANCODE_RIGHT);
+    driver.game.harness->frame();
+    EXPECT_FALSE(screen.replaySelect) << "left and right together toggle once";
+    EXPECT_TRUE(shownFrame(*screen.replayButton).starts_with("bluereplay"));
+    EXPECT_TRUE(shownFrame(*screen.cancelButton).starts_with("cancelyellow"));
+
+    driver.tap(SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(driver.reaches<MainMenuState>());
+    EXPECT_FALSE(PlayState::loadRep);
+    EXPECT_FALSE(PlayState::offsetTesting);
+}
