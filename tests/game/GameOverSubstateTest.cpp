@@ -20,7 +20,9 @@ protected:
     // The screen opened over a play state that no longer draws, as the play screen opens it.
     GameOverSubstate& open() {
         auto& play = driver.game.enter(flx::make<PlayState>());
+        play.persistentUpdate = false;
         play.persistentDraw = false;
+        play.paused = true;
         flx::G::camera->scroll.set(300, 200);
         play.openSubState(flx::make<GameOverSubstate>(770, 450));
         driver.game.harness->frame();
@@ -43,15 +45,17 @@ TEST_F(GameOver, SchoolSongsDieInPixels) {
     for (const Case& c : {Case{"Senpai", "bf-pixel", "-pixel"}, Case{"Thorns-Pixel", "bf-pixel-dead", "-pixel"},
                           Case{"Bopeebo", "bf", ""}}) {
         testsupport::ScreenDriver::select(c.song);
+        Conductor::songPosition = 5000;
         GameOverSubstate screen(0, 0);
+        EXPECT_EQ(Conductor::songPosition, 0);
         EXPECT_EQ(screen.bf->curCharacter, c.character) << c.song;
         EXPECT_EQ(screen.stageSuffix, c.suffix) << c.song;
     }
 }
 
 TEST_F(GameOver, TheCameraFindsTheDeadCharacterAndTheClockFollowsTheTune) {
-    Conductor::songPosition = 5000;
     GameOverSubstate& screen = open();
+    const double clockAtOpen = Conductor::songPosition;
     EXPECT_EQ(Conductor::bpm, 100);
     EXPECT_EQ(animName(screen), "firstDeath");
     EXPECT_EQ(flx::G::camera->target, nullptr);
@@ -64,7 +68,7 @@ TEST_F(GameOver, TheCameraFindsTheDeadCharacterAndTheClockFollowsTheTune) {
     ASSERT_TRUE(driver.runUntil([&] { return screen.bf->animation.curAnim()->curFrame() >= 12; }));
     EXPECT_EQ(flx::G::camera->target, screen.camFollow);
     EXPECT_DOUBLE_EQ(flx::G::camera->followLerp(), 0.01);
-    EXPECT_EQ(Conductor::songPosition, 0) << "no tune yet";
+    EXPECT_EQ(Conductor::songPosition, clockAtOpen) << "no tune yet";
 
     ASSERT_TRUE(driver.runUntil([&] { return animName(screen) == "deathLoop"; }));
     const auto& music = flx::G::sound->music;
@@ -78,7 +82,7 @@ TEST_F(GameOver, TheCameraFindsTheDeadCharacterAndTheClockFollowsTheTune) {
 }
 
 TEST_F(GameOver, RetryConfirmsOnceThenFadesIntoTheSameSong) {
-    PlayState::loadRep = true;
+    testsupport::ScreenDriver::playBack();
     GameOverSubstate& screen = open();
     auto* play = driver.game.harness->stateAs<PlayState>();
     ASSERT_TRUE(driver.runUntil([&] { return animName(screen) == "deathLoop"; }));
@@ -106,7 +110,7 @@ TEST_F(GameOver, BackLeavesForTheMenuAndEndsReplayAndOffsetTest) {
     for (bool story : {true, false}) {
         SCOPED_TRACE(story ? "story" : "freeplay");
         PlayState::isStoryMode = story;
-        PlayState::loadRep = true;
+        testsupport::ScreenDriver::playBack();
         PlayState::offsetTesting = true;
         open();
         driver.tap(SDL_SCANCODE_ESCAPE);

@@ -23,7 +23,7 @@ protected:
 }  // namespace
 
 TEST_F(AlternatePause, ReplayIsSelectedFirstAndReplaysTheSong) {
-    PlayState::loadRep = true;
+    testsupport::ScreenDriver::playBack();
     PlayState::offsetTesting = true;
     auto& screen = driver.game.enter(flx::make<GitarooPause>());
     EXPECT_TRUE(screen.replaySelect);
@@ -38,7 +38,7 @@ TEST_F(AlternatePause, ReplayIsSelectedFirstAndReplaysTheSong) {
 }
 
 TEST_F(AlternatePause, CancelGoesToTheMainMenuAsALivePlay) {
-    PlayState::loadRep = true;
+    testsupport::ScreenDriver::playBack();
     PlayState::offsetTesting = true;
     auto& screen = driver.game.enter(flx::make<GitarooPause>());
 

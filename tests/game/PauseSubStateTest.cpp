@@ -30,9 +30,12 @@ protected:
         PlayState::storyDifficulty = 2;
     }
 
-    // The menu opened over a play state, with its first update run.
+    // The menu opened over a play state, as the play state opens it, with its first update run.
     PauseSubState& open() {
         auto& play = driver.game.enter(flx::make<PlayState>());
+        play.persistentUpdate = false;
+        play.persistentDraw = true;
+        play.paused = true;
         play.openSubState(flx::make<PauseSubState>(0, 0));
         driver.game.harness->frame();
         return dynamic_cast<PauseSubState&>(*play.subState());
@@ -119,7 +122,7 @@ TEST_F(Pause, RestartAndExitLeaveThePlay) {
     };
     for (const Case& c : {Case{"restart", 1, false}, Case{"exit", 2, false}, Case{"exit from the offset test", 2, true}}) {
         SCOPED_TRACE(c.name);
-        PlayState::loadRep = true;
+        testsupport::ScreenDriver::playBack();
         PlayState::offsetTesting = c.offsetTesting;
         PauseSubState& pause = open();
         auto* play = driver.game.harness->stateAs<PlayState>();

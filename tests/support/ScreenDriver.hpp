@@ -1,7 +1,10 @@
 #pragma once
 
+#include "CoolUtil.hpp"
+#include "Highscore.hpp"
 #include "Paths.hpp"
 #include "PlayState.hpp"
+#include "Replay.hpp"
 #include "Song.hpp"
 #include "StartedGame.hpp"
 
@@ -29,16 +32,23 @@ public:
         PlayState::SONG = nullptr;
         PlayState::isStoryMode = false;
         PlayState::loadRep = false;
+        PlayState::rep = nullptr;
         PlayState::offsetTesting = false;
         PlayState::storyDifficulty = 1;
     }
 
-    // A chart of the song without notes, as a menu would select it, and a week library current
-    // as the state-switch routine leaves it (lookups without a library then reach "shared").
+    // The song's normal chart, as a menu selects it, and a week library current as the
+    // state-switch routine leaves it (lookups without a library then reach "shared").
     static void select(const std::string& song) {
         Paths::setCurrentLevel("week6");
-        PlayState::SONG = std::make_shared<SongData>(Song::parseJSONshit(
-            R"({"song":{"song":")" + song + R"(","bpm":150,"needsVoices":false,"notes":[]}})"));
+        const std::string folder = CoolUtil::lowerCase(song);
+        PlayState::SONG = std::make_shared<SongData>(Song::loadFromJson(Highscore::formatSong(folder, 1), folder));
+    }
+
+    // Replay playback of an empty recording, as the replay loader selects it.
+    static void playBack() {
+        PlayState::rep = std::make_shared<Replay>("na");
+        PlayState::loadRep = true;
     }
 
     // Down in one frame, up in the next.
