@@ -36,21 +36,32 @@ Ref<Sprite> SpriteGroup::add(Ref<Sprite> member) {
     sync();
     if (!member || group.contains(member)) return member;
     adopt(*member);
-    return group.add(std::move(member));
+    group.add(member);
+    fitSize();
+    return member;
 }
 
 Ref<Sprite> SpriteGroup::insert(std::size_t index, Ref<Sprite> member) {
     sync();
     if (!member || group.contains(member)) return member;
     adopt(*member);
-    return group.insert(index, std::move(member));
+    group.insert(index, member);
+    fitSize();
+    return member;
 }
 
 Ref<Sprite> SpriteGroup::remove(const Ref<Sprite>& member, bool splice) {
     sync();
     if (!member || !group.contains(member)) return member;
     member->setPosition(member->x - x, member->y - y);
-    return group.remove(member, splice);
+    group.remove(member, splice);
+    fitSize();
+    return member;
+}
+
+void SpriteGroup::fitSize() {
+    width = boundsWidth();
+    height = boundsHeight();
 }
 
 void SpriteGroup::setPosition(double px, double py) {
