@@ -1,9 +1,11 @@
 #include "flx/input/Gamepads.hpp"
 #include "flx/input/Keys.hpp"
 #include "flx/input/Mouse.hpp"
+#include "flx/input/TextInput.hpp"
 #include "flx/platform/InputEvents.hpp"
 
 #include <SDL.h>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using flx::GamepadInputID;
@@ -121,4 +123,31 @@ TEST_F(InputEventsTest, VirtualGamepadThroughSdl) {
         EXPECT_FALSE(pad->connected());
     }
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+TEST_F(InputEventsTest, TextAndEditingKeysReachTheTextInputOnlyWhileItIsOn) {
+    flx::InputEvents events(keys, pads, mouse);
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "h\xC3\xA9");
+    EXPECT_TRUE(events.handle(typed));
+    events.handle(keyEvent(SDL_KEYDOWN, SDLK_BACKSPACE));
+    EXPECT_TRUE(flx::TextInput::take().empty());
+
+    flx::TextInput::start();
+    events.handle(typed);
+    events.handle(keyEvent(SDL_KEYDOWN, SDLK_BACKSPACE));
+    events.handle(keyEvent(SDL_KEYDOWN, SDLK_BACKSPACE, 1));
+    events.handle(keyEvent(SDL_KEYDOWN, SDLK_w));
+    auto edits = flx::TextInput::take();
+    ASSERT_EQ(edits.size(), 3u);
+    EXPECT_EQ(edits[0].text, "h\xC3\xA9");
+    EXPECT_EQ(edits[1].key, Key::BACKSPACE);
+    EXPECT_EQ(edits[2].key, Key::BACKSPACE);
+    // The game's keys still see the press, without the repeat.
+    keys.update();
+    EXPECT_TRUE(keys.justPressed(Key::BACKSPACE));
+    EXPECT_TRUE(keys.justPressed(Key::W));
+    flx::TextInput::stop();
+    EXPECT_FALSE(flx::TextInput::active());
 }

@@ -1,3 +1,5 @@
+#include "flx/core/Group.hpp"
+#include "flx/core/Object.hpp"
 #include "flx/input/ActionDigital.hpp"
 #include "flx/input/ActionSet.hpp"
 #include "flx/input/Gamepads.hpp"
@@ -276,4 +278,26 @@ TEST(Mouse, ButtonWheelAndOverlap) {
     // Half-open: the left and top edges are inside, the right and bottom edges are not.
     EXPECT_TRUE(mouse.overlaps({150, 50, 10, 10}, {1, 1}, camera));
     EXPECT_FALSE(mouse.overlaps({140, 40, 10, 10}, {1, 1}, camera));
+}
+
+TEST(Mouse, OverlapsObjectsAndGroupsThroughTheLastCamera) {
+    flx::Mouse mouse;
+    mouse.move(50, 50);
+    mouse.update({}, {0, 0, 1280, 720, 1, {100, 0}});
+    auto world = flx::make<flx::Object>(140, 40, 20, 20);
+    auto fixed = flx::make<flx::Object>(140, 40, 20, 20);
+    fixed->scrollFactor.set(0, 0);
+    EXPECT_TRUE(mouse.overlaps(*world));
+    EXPECT_FALSE(mouse.overlaps(*fixed));
+    EXPECT_EQ(mouse.relativeTo(*world), flx::Point(10, 10));
+    EXPECT_EQ(mouse.relativeTo(*fixed), flx::Point(-90, 10));
+
+    flx::Group<flx::Basic> group;
+    group.add(fixed);
+    group.add(flx::make<flx::Basic>());
+    EXPECT_FALSE(mouse.overlaps(group));
+    group.add(world);
+    EXPECT_TRUE(mouse.overlaps(group));
+    world->exists = false;
+    EXPECT_FALSE(mouse.overlaps(group));
 }

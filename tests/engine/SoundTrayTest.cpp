@@ -2,11 +2,13 @@
 
 #include "flx/audio/SoundTray.hpp"
 #include "flx/core/G.hpp"
+#include "flx/input/TextInput.hpp"
 #include "flx/platform/FileSystem.hpp"
 #include "flx/save/Save.hpp"
 #include "flx/testing/Harness.hpp"
 
 #include <SDL.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -122,4 +124,12 @@ TEST_F(SoundTrayTest, KeysStepTheVolumeAndWriteTheBoundSlotWhileStartUpReadsTheE
     flx::Save engine;
     engine.bindEngineSlot("marlowick");
     EXPECT_EQ(engine.getNumber("volume"), 0.3);
+
+    // While a text field has the keyboard, digits and signs are text.
+    flx::TextInput::start();
+    tap(harness, SDL_SCANCODE_0);
+    tap(harness, SDL_SCANCODE_MINUS);
+    flx::TextInput::stop();
+    EXPECT_FALSE(flx::G::sound->muted());
+    EXPECT_DOUBLE_EQ(flx::G::sound->volume(), 1);
 }

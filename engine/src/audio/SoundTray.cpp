@@ -1,6 +1,7 @@
 #include "flx/audio/SoundTray.hpp"
 
 #include "flx/core/G.hpp"
+#include "flx/input/TextInput.hpp"
 #include "flx/util/Math.hpp"
 
 #include <cmath>
@@ -37,6 +38,8 @@ void SoundTray::restore() {
 
 void SoundTray::update(double elapsed) {
     if (shownFor_ > 0) shownFor_ = std::max(0.0, shownFor_ - elapsed);
+    // Digits and signs typed into a text field are text, not volume keys.
+    if (TextInput::active()) return;
     SoundFrontEnd& sound = *G::sound;
     // Rounded to tenths, so that ten steps up from 0 land on 1 exactly.
     if (pressed(Key::PLUS, Key::NUMPADPLUS)) {

@@ -1,5 +1,7 @@
 #include "flx/input/Mouse.hpp"
 
+#include "flx/core/Object.hpp"
+
 #include <cmath>
 
 namespace flx {
@@ -14,6 +16,8 @@ void Mouse::scroll(int notches) { pendingWheel_ += notches; }
 
 void Mouse::update(const Letterbox& letterbox, const CameraView& camera) {
     button_.update();
+    ++generation_;
+    camera_ = camera;
     wheel = pendingWheel_;
     pendingWheel_ = 0;
     double scale = letterbox.scale > 0 ? letterbox.scale : 1;
@@ -27,6 +31,7 @@ void Mouse::reset() {
     button_.reset();
     wheel = 0;
     pendingWheel_ = 0;
+    ++generation_;
 }
 
 Point Mouse::worldPosition(const CameraView& camera) const {
@@ -43,6 +48,16 @@ bool Mouse::overlaps(const Rect& hitbox, const Point& scrollFactor,
     Rect onCamera{hitbox.x - camera.scroll.x * scrollFactor.x,
                   hitbox.y - camera.scroll.y * scrollFactor.y, hitbox.width, hitbox.height};
     return onCamera.contains(world.x - camera.scroll.x, world.y - camera.scroll.y);
+}
+
+bool Mouse::overlaps(const Object& object) const {
+    return overlaps({object.x, object.y, object.width, object.height}, object.scrollFactor, camera_);
+}
+
+Point Mouse::relativeTo(const Object& object) const {
+    Point world = worldPosition(camera_);
+    return {world.x - camera_.scroll.x * (1 - object.scrollFactor.x) - object.x,
+            world.y - camera_.scroll.y * (1 - object.scrollFactor.y) - object.y};
 }
 
 }  // namespace flx

@@ -3,6 +3,7 @@
 #include "flx/input/Gamepads.hpp"
 #include "flx/input/Keys.hpp"
 #include "flx/input/Mouse.hpp"
+#include "flx/input/TextInput.hpp"
 #include "flx/platform/Trace.hpp"
 
 #include <SDL.h>
@@ -11,10 +12,25 @@
 
 namespace flx {
 
+namespace {
+
+void switchTextInput(bool on) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
+}  // namespace
+
 InputEvents::InputEvents(Keys& keys, Gamepads& gamepads, Mouse& mouse)
-    : keys_(keys), gamepads_(gamepads), mouse_(mouse) {}
+    : keys_(keys), gamepads_(gamepads), mouse_(mouse) {
+    // SDL starts with its text input on; it follows ours from here.
+    switchTextInput(TextInput::active());
+    TextInput::onActiveChanged = switchTextInput;
+}
 
 InputEvents::~InputEvents() {
+    TextInput::onActiveChanged = nullptr;
     for (auto& [instance, controller] : controllers_) SDL_GameControllerClose(controller);
 }
 
@@ -123,13 +139,18 @@ bool InputEvents::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (event.key.repeat) return true;
             auto key = keyFromKeycode(event.key.keysym.sym);
             if (!key) return true;
+            // Editing keys repeat for the text field; the game's keys never do.
+            if (event.type == SDL_KEYDOWN) TextInput::editKey(*key);
+            if (event.key.repeat) return true;
             if (event.type == SDL_KEYDOWN) keys_.press(*key);
             else keys_.release(*key);
             return true;
         }
+        case SDL_TEXTINPUT:
+            TextInput::type(event.text.text);
+            return true;
         case SDL_MOUSEMOTION:
             mouse_.move(event.motion.x, event.motion.y);
             return true;

@@ -4,9 +4,12 @@
 
 #include "flx/core/G.hpp"
 #include "flx/render/SdlRenderer.hpp"
+#include "flx/util/Utf8.hpp"
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace flx::testing {
@@ -47,10 +50,11 @@ void Harness::frames(int count, double frameMs) {
     for (int i = 0; i < count; ++i) frame(frameMs);
 }
 
-void Harness::pressKey(int scancode) {
+void Harness::pressKey(int scancode, bool repeat) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.state = SDL_PRESSED;
+    event.key.repeat = repeat ? 1 : 0;
     event.key.keysym.scancode = SDL_Scancode(scancode);
     event.key.keysym.sym = SDL_GetKeyFromScancode(SDL_Scancode(scancode));
     push(event);
@@ -63,6 +67,23 @@ void Harness::releaseKey(int scancode) {
     event.key.keysym.scancode = SDL_Scancode(scancode);
     event.key.keysym.sym = SDL_GetKeyFromScancode(SDL_Scancode(scancode));
     push(event);
+}
+
+void Harness::typeText(const std::string& utf8) {
+    std::size_t from = 0;
+    while (from < utf8.size()) {
+        std::size_t to = from;
+        while (to < utf8.size() && Utf8::next(utf8, to) - from < SDL_TEXTINPUTEVENT_TEXT_SIZE) {
+            to = Utf8::next(utf8, to);
+        }
+        // A broken run of continuation bytes longer than one event is cut anyway.
+        if (to == from) to = std::min(utf8.size(), from + SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::memcpy(event.text.text, utf8.data() + from, to - from);
+        push(event);
+        from = to;
+    }
 }
 
 void Harness::pressButton(int gamepad, int button) {
@@ -114,6 +135,14 @@ void Harness::releaseMouse(int button) {
     event.button.clicks = 1;
     event.button.x = mouseX_;
     event.button.y = mouseY_;
+    push(event);
+}
+
+void Harness::scrollWheel(int notches) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = notches;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
     push(event);
 }
 

@@ -5,7 +5,14 @@
 #include "flx/util/Point.hpp"
 #include "flx/util/Rect.hpp"
 
+#include <cstdint>
+#include <type_traits>
+
 namespace flx {
+
+class Object;
+template <typename T>
+class Group;
 
 // The pointer, its left button and its wheel. Events give window coordinates; each step turns
 // them into world coordinates through the window's letterbox and the default camera.
@@ -55,12 +62,36 @@ public:
     // Whether the pointer is over a hitbox at world position (hitbox.x, hitbox.y) drawn through
     // the camera with the scroll factor. Left and top edges are inside, right and bottom are not.
     bool overlaps(const Rect& hitbox, const Point& scrollFactor, const CameraView& camera) const;
+    // The same against an object's hitbox and scroll factor, through the camera given to the
+    // last update.
+    bool overlaps(const Object& object) const;
+    // The pointer from the object's top-left corner, as the object is drawn through that camera.
+    Point relativeTo(const Object& object) const;
+    // Whether it overlaps any existing member that is an object.
+    template <typename T>
+    bool overlaps(const Group<T>& group) const {
+        for (std::size_t i = 0; i < group.members.size(); ++i) {
+            const auto& member = group.members[i];
+            if (!member || !member->exists) continue;
+            if constexpr (std::is_base_of_v<Object, T>) {
+                if (overlaps(static_cast<const Object&>(*member))) return true;
+            } else if (auto* object = dynamic_cast<const Object*>(member.get()); object && overlaps(*object)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Counts the updates and resets, so that readers can tell one step's states from the next.
+    std::uint64_t generation() const { return generation_; }
 
 private:
     Point window_;
     Point screen_;
     int pendingWheel_ = 0;
     ButtonStates button_{1};
+    CameraView camera_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace flx

@@ -45,14 +45,19 @@ public:
     void frame(double frameMs = 1000.0 / 120);
     void frames(int count, double frameMs = 1000.0 / 120);
 
-    // SDL scancodes, gamepad instance ids and buttons, mouse buttons (1 = left).
-    void pressKey(int scancode);
+    // SDL scancodes, gamepad instance ids and buttons, mouse buttons (1 = left). A repeat is the
+    // system's key repeat of a key held down.
+    void pressKey(int scancode, bool repeat = false);
     void releaseKey(int scancode);
     void pressButton(int gamepad, int button);
     void releaseButton(int gamepad, int button);
+    // As SDL's text input gives it: in events of at most 31 bytes, cut between characters.
+    void typeText(const std::string& utf8);
     void moveMouse(int x, int y);
     void pressMouse(int button = 1);
     void releaseMouse(int button = 1);
+    // Notches, positive rolled away from the user.
+    void scrollWheel(int notches);
     void setFocus(bool focused);
 
     // Draws the current frame without rasterising.

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "flx/core/TransitionableState.hpp"
+#include "flx/ui/UIEventHandler.hpp"
 
 namespace flx {
 
 // The base of screens that hold editor widgets; the game's beat-aware states derive from it.
-class UIState : public TransitionableState {
+// Widgets send their events to its getEvent.
+class UIState : public TransitionableState, public UIEventHandler {
 public:
     using TransitionableState::TransitionableState;
 };
