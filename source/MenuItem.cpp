@@ -22,6 +22,9 @@ MenuItem::MenuItem(double x, double y, int weekNum) : SpriteGroup(x, y), fakeFra
     week = flx::make<flx::Sprite>();
     week->loadGraphic(Paths::image("storymenu/week" + std::to_string(weekNum)));
     add(week);
+    // The menu lays the titles out, and places the selector and the locks, by this size.
+    width = week->width;
+    height = week->height;
 }
 
 void MenuItem::startFlashing() { isFlashing = true; }

@@ -60,13 +60,10 @@ TEST(SpriteGroup, MembersKeepWorldPositionsAndFollowTheGroup) {
     group.y += 10;
     group.scrollFactor.set(0, 0);
     EXPECT_EQ(group.boundsWidth(), 40);
-    EXPECT_EQ(group.width, 40);
-    EXPECT_EQ(group.height, 15);
     EXPECT_EQ(a->y, 60);
     EXPECT_EQ(b->scrollFactor, Point(0, 0));
     group.screenCenter(Sprite::Axes::X);
     EXPECT_EQ(a->x, (flx::G::width - 40) / 2.0);
     group.remove(b);
     EXPECT_EQ(b->x, 30);
-    EXPECT_EQ(group.width, 10);
 }

@@ -36,32 +36,21 @@ Ref<Sprite> SpriteGroup::add(Ref<Sprite> member) {
     sync();
     if (!member || group.contains(member)) return member;
     adopt(*member);
-    group.add(member);
-    fitSize();
-    return member;
+    return group.add(std::move(member));
 }
 
 Ref<Sprite> SpriteGroup::insert(std::size_t index, Ref<Sprite> member) {
     sync();
     if (!member || group.contains(member)) return member;
     adopt(*member);
-    group.insert(index, member);
-    fitSize();
-    return member;
+    return group.insert(index, std::move(member));
 }
 
 Ref<Sprite> SpriteGroup::remove(const Ref<Sprite>& member, bool splice) {
     sync();
     if (!member || !group.contains(member)) return member;
     member->setPosition(member->x - x, member->y - y);
-    group.remove(member, splice);
-    fitSize();
-    return member;
-}
-
-void SpriteGroup::fitSize() {
-    width = boundsWidth();
-    height = boundsHeight();
+    return group.remove(member, splice);
 }
 
 void SpriteGroup::setPosition(double px, double py) {

@@ -9,8 +9,7 @@ namespace flx {
 // it by the group's position, and moving the group moves them all. The group's alpha multiplies
 // theirs as drawn; its scroll factor and camera list pass on to current and later members.
 // Position, scroll factor and cameras set as fields are passed on before the next update, draw,
-// add or size query. Its own width and height are the members' bounds as they were at the last
-// add or remove, so code that reads a sprite's size reads the group's.
+// add or size query.
 class SpriteGroup : public Sprite {
 public:
     explicit SpriteGroup(double x = 0, double y = 0);
@@ -40,7 +39,6 @@ public:
 
 private:
     void sync();
-    void fitSize();
     void adopt(Sprite& member);
 
     double placedX_;
