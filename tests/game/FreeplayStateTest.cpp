@@ -6,6 +6,7 @@
 #include "Paths.hpp"
 #include "PlayState.hpp"
 #include "Song.hpp"
+#include "ScreenInput.hpp"
 #include "StartedGame.hpp"
 #include "StoryMenuState.hpp"
 
@@ -33,12 +34,7 @@ protected:
 
     FreeplayState& open() { return game->enter(flx::make<FreeplayState>()); }
 
-    void tap(int key) {
-        game->harness->pressKey(key);
-        game->harness->frame();
-        game->harness->releaseKey(key);
-        game->harness->frame();
-    }
+    void tap(int key) { testsupport::tap(*game->harness, key); }
 
     // Best scores as the play state files them: under the chart's song name and the difficulty.
     std::unique_ptr<testsupport::StartedGame> game = std::make_unique<testsupport::StartedGame>(

@@ -2,6 +2,7 @@
 #include "MainMenuState.hpp"
 #include "Paths.hpp"
 #include "PlayState.hpp"
+#include "ScreenInput.hpp"
 #include "StartedGame.hpp"
 #include "StoryMenuState.hpp"
 
@@ -31,12 +32,7 @@ protected:
 
     StoryMenuState& open() { return game->enter(flx::make<StoryMenuState>()); }
 
-    void tap(int key) {
-        game->harness->pressKey(key);
-        game->harness->frame();
-        game->harness->releaseKey(key);
-        game->harness->frame();
-    }
+    void tap(int key) { testsupport::tap(*game->harness, key); }
 
     std::unique_ptr<testsupport::StartedGame> game = std::make_unique<testsupport::StartedGame>(
         testsupport::StartOptions{.saved = {{"songScores", {{"week1", 1000}, {"week1-hard", 40}, {"week8-easy", 8}}}}});
@@ -237,4 +233,19 @@ TEST_F(StoryMenu, PictureOfTheMenu) {
     EXPECT_EQ(image.at(640, 20), flx::Color(flx::Color::BLACK)) << "the black bar";
     EXPECT_TRUE(game->harness->savePng(MORV_BUILD_ROOT "/story-menu.png"));
     EXPECT_EQ(menu.curWeek, 1);
+}
+
+// The title screen's start patches the list when the save holds one: never fewer than four
+// weeks with the first one open. The saved list itself is not read back.
+TEST(WeekUnlockList, TitleStartPatchesItWhenTheSaveHoldsOne) {
+    struct Case { nlohmann::json saved; std::vector<bool> before; std::vector<bool> after; };
+    for (const Case& c : {Case{{{"weekUnlocked", {true, false}}}, {false, true}, {true, false, true}},
+                          Case{{{"weekUnlocked", {false}}}, {false, true, true, true}, {true, true, true, true}},
+                          Case{{{"weekUnlocked", nlohmann::json::array()}}, {}, {true}},
+                          Case{nlohmann::json::object(), {false, true}, {false, true}}}) {
+        StoryMenuState::weekUnlocked = c.before;
+        testsupport::StartedGame game({.saved = c.saved});
+        EXPECT_EQ(StoryMenuState::weekUnlocked, c.after) << c.saved.dump();
+    }
+    StoryMenuState::weekUnlocked = std::vector<bool>(9, true);
 }
