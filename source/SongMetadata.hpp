@@ -3,8 +3,9 @@
 #include <string>
 #include <utility>
 
-// One entry of the freeplay list: the song as written (chart folder once lower-cased, and the
-// best-score key as it is), its week (which picks the asset library) and its icon's character.
+// One song of the freeplay list or of the replay loader's song-to-week list: the song as written
+// (chart folder once lower-cased, and the best-score key as it is), its week (which picks the
+// asset library) and its icon's character.
 struct SongMetadata {
     std::string songName;
     int week = 0;
