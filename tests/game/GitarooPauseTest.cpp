@@ -1,5 +1,7 @@
 #include "GitarooPause.hpp"
+#include "LoadingState.hpp"
 #include "MainMenuState.hpp"
+#include "PauseSubState.hpp"
 #include "PlayState.hpp"
 #include "ScreenDriver.hpp"
 
@@ -56,4 +58,25 @@ TEST_F(AlternatePause, CancelGoesToTheMainMenuAsALivePlay) {
     EXPECT_TRUE(driver.reaches<MainMenuState>());
     EXPECT_FALSE(PlayState::loadRep);
     EXPECT_FALSE(PlayState::offsetTesting);
+}
+
+TEST_F(AlternatePause, OnePauseInAThousandLeavesTheSong) {
+    for (auto [unit, rare] : {std::pair{0.000999, true}, std::pair{0.001, false}}) {
+        SCOPED_TRACE(unit);
+        auto play = flx::make<PlayState>();
+        driver.game.enter(LoadingState::getNextState(play));
+        ASSERT_TRUE(play->startedCountdown);
+        flx::G::random.inject({unit});
+        driver.game.harness->pressKey(SDL_SCANCODE_RETURN);
+        driver.game.harness->frame();
+        driver.game.harness->releaseKey(SDL_SCANCODE_RETURN);
+        EXPECT_TRUE(play->paused);
+        if (rare) {
+            EXPECT_TRUE(driver.reaches<GitarooPause>());
+        } else {
+            driver.runFor(0.2);
+            EXPECT_NE(dynamic_cast<PauseSubState*>(play->subState().get()), nullptr)
+                << "the Enter that opened the pause menu did not also resume";
+        }
+    }
 }
