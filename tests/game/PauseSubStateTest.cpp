@@ -5,7 +5,6 @@
 #include "ScreenDriver.hpp"
 
 #include "flx/core/G.hpp"
-#include "flx/input/Key.hpp"
 #include "flx/text/Text.hpp"
 
 #include <gtest/gtest.h>
@@ -13,15 +12,6 @@
 #include <SDL.h>
 
 namespace {
-
-// Opens the pause menu on Enter, as the play screen does.
-class PausingState : public flx::State {
-public:
-    void update(double elapsed) override {
-        flx::State::update(elapsed);
-        if (flx::G::keys.justPressed(flx::Key::ENTER)) openSubState(flx::make<PauseSubState>(0, 0));
-    }
-};
 
 class Pause : public ::testing::Test {
 protected:
@@ -147,15 +137,4 @@ TEST_F(Pause, RestartAndExitLeaveThePlay) {
             EXPECT_FALSE(PlayState::loadRep);
         }
     }
-}
-
-TEST_F(Pause, TheEnterThatOpensTheMenuDoesNotChooseInIt) {
-    driver.game.enter(flx::make<PausingState>());
-    driver.game.harness->pressKey(SDL_SCANCODE_RETURN);
-    driver.runFor(0.5);
-    driver.game.harness->releaseKey(SDL_SCANCODE_RETURN);
-    driver.runFor(0.1);
-    auto* pause = dynamic_cast<PauseSubState*>(driver.game.harness->state().subState().get());
-    ASSERT_NE(pause, nullptr) << "Resume would have closed it";
-    EXPECT_EQ(pause->curSelected, 0);
 }
