@@ -209,7 +209,8 @@ void ChartingState::updateGrid() {
         note->updateHitbox();
         note->x = flx::Haxe::floor(column * double(GRID));
         note->y = flx::Haxe::floor(getYfromStrum(std::fmod(entry.strumTime - start, span)));
-        if (curSelectedNote && curSelectedNote->note.strumTime == note->strumTime) lastNote = note;
+        // Undo works on the selected note, which is this one when time and column match.
+        if (curSelectedNote && sameNote(curSelectedNote->note, *note)) lastNote = note;
         curRenderedNotes->add(note);
 
         if (entry.sustainLength > 0) {
@@ -435,10 +436,13 @@ void ChartingState::update(double elapsed) {
     };
     if (mouse.justPressed()) {
         if (mouse.overlaps(*curRenderedNotes)) {
-            // Each selection or deletion redraws the grid: walk the notes shown at the click.
-            const auto shown = curRenderedNotes->members;
-            for (const auto& note : shown) {
-                if (!note || !mouse.overlaps(*note)) continue;
+            // A selection or deletion redraws the grid, which replaces every note shown: the click
+            // acts on the first note under it.
+            const auto& shown = curRenderedNotes->members;
+            const auto hit = std::find_if(shown.begin(), shown.end(),
+                                          [&](const flx::Ref<Note>& note) { return note && mouse.overlaps(*note); });
+            if (hit != shown.end()) {
+                const flx::Ref<Note> note = *hit;
                 if (keys.pressed(Key::CONTROL)) {
                     selectNote(note);
                 } else {
