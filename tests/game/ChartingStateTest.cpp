@@ -1,6 +1,7 @@
 #include "ChartingState.hpp"
 
 #include "Conductor.hpp"
+#include "CoolUtil.hpp"
 #include "Paths.hpp"
 #include "PlayState.hpp"
 #include "Song.hpp"
@@ -9,10 +10,14 @@
 #include "flx/core/G.hpp"
 #include "flx/platform/FileSystem.hpp"
 #include "flx/platform/Trace.hpp"
+#include "flx/ui/Button.hpp"
+#include "flx/ui/UIDropDownMenu.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -244,4 +249,275 @@ TEST_F(Editor, TwoEqualNotesInARowNeedTwoDeletions) {
     ASSERT_EQ(notesOf(0).size(), 1u);
     EXPECT_DOUBLE_EQ(notesOf(0)[0].noteData, 5);
     EXPECT_EQ(state.curRenderedNotes->length(), 1u);
+}
+
+// The generated song "Tutorial" has audio; its tempo here is 100 (150 ms a step, 2400 ms a section).
+class EditorWithAudio : public Editor {
+protected:
+    ChartingState& openTutorial(const std::string& sections) { return open(chart(100, sections, "Tutorial")); }
+    double musicTime() const { return flx::G::sound->music->time(); }
+};
+
+TEST_F(EditorWithAudio, SectionKeysMoveTheMusicToTheSectionStart) {
+    ChartingState& state = openTutorial(section() + "," + section() + "," + section() + "," + section());
+    ASSERT_GT(flx::G::sound->music->length(), 12000);
+    struct Case {
+        SDL_Scancode key;
+        bool shift;
+        int section;
+    };
+    for (const Case& c : {Case{SDL_SCANCODE_RIGHT, false, 1}, Case{SDL_SCANCODE_D, false, 2},
+                          Case{SDL_SCANCODE_LEFT, true, 2}, Case{SDL_SCANCODE_A, false, 1},
+                          Case{SDL_SCANCODE_RIGHT, true, 1}, Case{SDL_SCANCODE_D, true, 1},
+                          Case{SDL_SCANCODE_LEFT, false, 0}, Case{SDL_SCANCODE_RIGHT, true, 4}}) {
+        tap(c.key, c.shift ? std::vector{SDL_SCANCODE_LSHIFT} : std::vector<SDL_Scancode>{});
+        EXPECT_EQ(state.curSection, c.section) << SDL_GetScancodeName(c.key) << (c.shift ? " with shift" : "");
+        EXPECT_DOUBLE_EQ(musicTime(), 2400.0 * c.section);
+    }
+    EXPECT_EQ(state.bpmTxt->text().substr(0, 5), "9.6 /");
+    EXPECT_NE(state.bpmTxt->text().find("\nSection: 4\nCurStep: 64"), std::string::npos) << state.bpmTxt->text();
+
+    // R goes back to the section's start, Shift+R to the song's.
+    flx::G::sound->music->setTime(10500);
+    tap(SDL_SCANCODE_R);
+    EXPECT_DOUBLE_EQ(musicTime(), 9600);
+    EXPECT_EQ(state.curSection, 4);
+    tap(SDL_SCANCODE_R, {SDL_SCANCODE_LSHIFT});
+    EXPECT_DOUBLE_EQ(musicTime(), 0);
+    EXPECT_EQ(state.curSection, 0);
+}
+
+TEST_F(EditorWithAudio, ScrubbingWithTheKeysAndTheWheel) {
+    ChartingState& state = openTutorial(section() + "," + section() + "," + section());
+    state.changeSection(2);
+    ASSERT_DOUBLE_EQ(musicTime(), 4800);
+    // 700 ms of song a second held; 60 steps of 1/120 s.
+    game.harness->pressKey(SDL_SCANCODE_W);
+    game.harness->frames(60);
+    game.harness->releaseKey(SDL_SCANCODE_W);
+    frame();
+    EXPECT_NEAR(musicTime(), 4800 - 350, 1e-6);
+    game.harness->pressKey(SDL_SCANCODE_S);
+    game.harness->frames(12);
+    game.harness->releaseKey(SDL_SCANCODE_S);
+    frame();
+    EXPECT_NEAR(musicTime(), 4450 + 70, 1e-6);
+    // With Shift, two steps a press.
+    tap(SDL_SCANCODE_W, {SDL_SCANCODE_LSHIFT});
+    EXPECT_NEAR(musicTime(), 4520 - 300, 1e-6);
+    tap(SDL_SCANCODE_S, {SDL_SCANCODE_LSHIFT});
+    tap(SDL_SCANCODE_S, {SDL_SCANCODE_LSHIFT});
+    EXPECT_NEAR(musicTime(), 4220 + 600, 1e-6);
+    // A notch towards the user moves on by 0.4 steps.
+    game.harness->scrollWheel(-1);
+    frame();
+    EXPECT_NEAR(musicTime(), 4820 + 60, 1e-6);
+    EXPECT_NEAR(state.vocals->time(), musicTime(), 1e-6);
+    // Never before the song's start.
+    state.changeSection(0);
+    tap(SDL_SCANCODE_W, {SDL_SCANCODE_LSHIFT});
+    EXPECT_DOUBLE_EQ(musicTime(), 0);
+    EXPECT_FALSE(flx::G::sound->music->playing());
+}
+
+TEST_F(EditorWithAudio, PlaybackTurnsThePagesAndAddsSectionsPastTheEnd) {
+    ChartingState& state = openTutorial(section() + "," + section());
+    ASSERT_EQ(state._song->sectionCount(), 3u);
+    tap(SDL_SCANCODE_SPACE);
+    ASSERT_TRUE(flx::G::sound->music->playing());
+    ASSERT_TRUE(state.vocals->playing());
+    std::vector<int> shown;
+    for (int i = 0; i < 400 && musicTime() < 7400; ++i) {
+        game.harness->frame(25);
+        if (shown.empty() || shown.back() != state.curSection) shown.push_back(state.curSection);
+        // The strum line runs down the section shown.
+        EXPECT_NEAR(state.strumLine->y, std::fmod(musicTime() - 2400 * state.curSection, 2400) / 150 * 40, 40);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3}));
+    ASSERT_EQ(state._song->sectionCount(), 4u);
+    EXPECT_EQ(state._song->json()["notes"][3]["lengthInSteps"], 16);
+    EXPECT_EQ(state._song->json()["notes"][3]["mustHitSection"], true);
+    tap(SDL_SCANCODE_SPACE);
+    EXPECT_FALSE(flx::G::sound->music->playing());
+    EXPECT_FALSE(state.vocals->playing());
+    const double pausedAt = musicTime();
+    game.harness->frames(10, 25);
+    EXPECT_DOUBLE_EQ(musicTime(), pausedAt);
+    EXPECT_EQ(state.curSection, 3) << "no page turns back by itself";
+}
+
+TEST_F(EditorWithAudio, WritingNotesOnTheNoteTabAtTheMusicsTime) {
+    ChartingState& state = openTutorial(section() + "," + section({"[2400,5,0],[2400,2,0]"}));
+    // Alt works on the Note tab only; Tab and Shift+Tab go round the three.
+    struct Step {
+        SDL_Scancode key;
+        bool shift;
+        std::string tab;
+        bool writing;
+    };
+    for (const Step& s : {Step{SDL_SCANCODE_TAB, false, "Section", false}, Step{SDL_SCANCODE_LALT, false, "Section", false},
+                          Step{SDL_SCANCODE_TAB, false, "Song", false}, Step{SDL_SCANCODE_TAB, false, "Note", false},
+                          Step{SDL_SCANCODE_TAB, true, "Song", false}, Step{SDL_SCANCODE_TAB, true, "Section", false},
+                          Step{SDL_SCANCODE_TAB, true, "Note", false}, Step{SDL_SCANCODE_LALT, false, "Note", true}}) {
+        tap(s.key, s.shift ? std::vector{SDL_SCANCODE_LSHIFT} : std::vector<SDL_Scancode>{});
+        EXPECT_EQ(state.UI_box->selectedTabName(), s.tab);
+        EXPECT_EQ(state.writingNotes, s.writing);
+    }
+    EXPECT_EQ(state.writingNotesText->text(), "WRITING NOTES");
+
+    // The section keys are off while writing; the first player's down writes lane 1 at 2400 ms,
+    // replacing a note of either side there in that lane.
+    tap(SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(state.curSection, 0);
+    state.changeSection(1);
+    tap(SDL_SCANCODE_DOWN);
+    tap(SDL_SCANCODE_DOWN);
+    auto notes = notesOf(1);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_DOUBLE_EQ(notes[0].noteData, 2);
+    EXPECT_DOUBLE_EQ(notes[1].strumTime, 2400);
+    EXPECT_DOUBLE_EQ(notes[1].noteData, 1);
+    EXPECT_EQ(std::count_if(traces.begin(), traces.end(), [](const std::string& t) { return t.ends_with(": GAMING"); }),
+              2);
+    EXPECT_FALSE(state.curSelectedNote) << "written notes are not selected";
+    EXPECT_FALSE(flx::G::save.getString("autosave")) << "nor autosaved";
+}
+
+namespace {
+
+// The widget of a tab group by its label, name or kind.
+template <typename T>
+flx::Ref<T> widget(const ChartingState& state, const std::string& tab, const std::function<bool(const T&)>& which) {
+    for (const auto& member : state.UI_box->group.members) {
+        auto* ui = dynamic_cast<flx::UI*>(member.get());
+        if (!ui || ui->name != tab) continue;
+        for (const auto& part : ui->group.members) {
+            auto found = std::dynamic_pointer_cast<T>(part);
+            if (found && which(*found)) return found;
+        }
+    }
+    return nullptr;
+}
+
+flx::Ref<flx::Button> button(const ChartingState& state, const std::string& tab, const std::string& label) {
+    return widget<flx::Button>(state, tab, [&](const flx::Button& b) { return b.label()->text() == label; });
+}
+
+flx::Ref<flx::UICheckBox> checkBox(const ChartingState& state, const std::string& tab, const std::string& label) {
+    return widget<flx::UICheckBox>(state, tab, [&](const flx::UICheckBox& b) { return b.getLabel()->text() == label; });
+}
+
+}  // namespace
+
+class EditorPanels : public Editor {
+protected:
+    void showTab(const std::string& name) {
+        for (int i = 0; i < 3 && editor->UI_box->selectedTabName() != name; ++i) tap(SDL_SCANCODE_TAB);
+    }
+    // Types the number into the stepper's field and commits it by leaving the field (Enter would
+    // also start the play-test).
+    void typeNumber(const flx::UINumericStepper& stepper, const std::string& text) {
+        clickScreen(stepper.x + 5, stepper.y + 8);
+        tap(SDL_SCANCODE_END);
+        for (int i = 0; i < 12; ++i) tap(SDL_SCANCODE_BACKSPACE);
+        game.harness->typeText(text);
+        frame();
+        clickScreen(900, 400);
+    }
+    flx::Ref<flx::UINumericStepper> stepper(const std::string& tab, const std::string& name) {
+        return widget<flx::UINumericStepper>(*editor, tab, [&](const flx::UINumericStepper& s) { return s.name == name; });
+    }
+    SectionData shown() { return editor->_song->section(std::size_t(editor->curSection)); }
+};
+
+TEST_F(EditorPanels, EachControlAndItsEffectOnTheChart) {
+    ChartingState& state = open(chart(120, section({"[0,1,100]", 16, false})));
+    const std::vector<std::string> characters = CoolUtil::coolTextFile(Paths::txt("characterList"));
+    ASSERT_GE(characters.size(), 3u);
+    EXPECT_TRUE(state.check_mustHitSection->checked) << "as built, until a section is loaded into the tab";
+    std::size_t firstShown = 0;
+    struct Case {
+        std::string name;
+        std::string tab;
+        std::function<void()> act;
+        std::function<void()> expect;
+    };
+    const std::vector<Case> cases = {
+        {"length 0 is 4", "Section", [&] { typeNumber(*state.stepperLength, "0"); },
+         [&] {
+             EXPECT_EQ(state.stepperLength->value(), 4);
+             EXPECT_EQ(shown().lengthInSteps(), 4);
+             EXPECT_EQ(state.gridBG->height, 160);
+         }},
+        {"length 20", "Section", [&] { typeNumber(*state.stepperLength, "20"); },
+         [&] { EXPECT_EQ(shown().lengthInSteps(), 20); }},
+        {"section tempo 0 is stored as 0", "Section", [&] { typeNumber(*state.stepperSectionBPM, "0"); },
+         [&] {
+             EXPECT_DOUBLE_EQ(state.stepperSectionBPM->value(), 0.1);
+             EXPECT_EQ(state.stepperSectionBPM->field()->text(), "0");
+             EXPECT_EQ(shown().json()["bpm"], 0);
+         }},
+        {"change tempo", "Section", [&] { clickOn(*state.check_changeBPM); },
+         [&] {
+             EXPECT_TRUE(shown().changeBPM());
+             EXPECT_EQ(Conductor::bpm, 120) << "a section tempo of 0 is passed over";
+         }},
+        {"alternate animation", "Section", [&] { clickOn(*state.check_altAnim); },
+         [&] { EXPECT_TRUE(shown().altAnim()); }},
+        {"must hit off swaps the icons", "Section", [&] { clickOn(*state.check_mustHitSection); },
+         [&] {
+             EXPECT_FALSE(shown().mustHitSection());
+             EXPECT_EQ(state.leftIcon->animation.name(), "dad");
+             EXPECT_EQ(state.rightIcon->animation.name(), "bf");
+         }},
+        {"hold without a selection", "Note", [&] { typeNumber(*state.stepperSusLength, "250"); },
+         [&] { EXPECT_DOUBLE_EQ(shown().note(0).sustainLength, 100); }},
+        {"hold of the selected note", "Note",
+         [&] {
+             game.harness->pressKey(SDL_SCANCODE_LCTRL);
+             clickWorld(60, 20);
+             game.harness->releaseKey(SDL_SCANCODE_LCTRL);
+             EXPECT_DOUBLE_EQ(state.stepperSusLength->value(), 100);
+             typeNumber(*state.stepperSusLength, "250");
+         },
+         [&] {
+             EXPECT_DOUBLE_EQ(shown().note(0).sustainLength, 250);
+             EXPECT_EQ(state.curRenderedSustains->members.at(0)->height, 80);
+         }},
+        {"song tempo", "Song", [&] { typeNumber(*stepper("Song", "song_bpm"), "200"); },
+         [&] {
+             EXPECT_EQ(state.tempBpm, 200);
+             EXPECT_EQ(state._song->bpm(), 200) << "written back by the frame update";
+         }},
+        {"speed", "Song", [&] { typeNumber(*stepper("Song", "song_speed"), "2.5"); },
+         [&] { EXPECT_DOUBLE_EQ(state._song->speed(), 2.5); }},
+        {"voice track", "Song", [&] { clickOn(*checkBox(state, "Song", "Has voice track")); },
+         [&] { EXPECT_FALSE(state._song->needsVoices()); }},
+        {"mute", "Song", [&] { clickOn(*checkBox(state, "Song", "Mute Instrumental (in editor)")); },
+         [&] { EXPECT_EQ(flx::G::sound->music->volume(), 0); }},
+        {"unmute", "Song", [&] { clickOn(*checkBox(state, "Song", "Mute Instrumental (in editor)")); },
+         [&] { EXPECT_EQ(flx::G::sound->music->volume(), 1); }},
+        {"player 1 takes the third character", "Song",
+         [&] {
+             auto list = widget<flx::UIDropDownMenu>(state, "Song", [](const flx::UIDropDownMenu& d) { return d.x < 700; });
+             clickOn(*list);
+             clickScreen(list->x + 10, list->y + 20 * 3 + 10);
+         },
+         [&] { EXPECT_EQ(state._song->player1(), characters[2]); }},
+        {"player 2 takes the first row shown", "Song",
+         [&] {
+             auto list = widget<flx::UIDropDownMenu>(state, "Song", [](const flx::UIDropDownMenu& d) { return d.x > 700; });
+             EXPECT_EQ(list->selectedLabel(), "dad");
+             clickOn(*list);
+             firstShown = list->firstShown();
+             clickScreen(list->x + 10, list->y + 20 + 10);
+         },
+         [&] { EXPECT_EQ(state._song->player2(), characters.at(firstShown)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showTab(c.tab);
+        c.act();
+        c.expect();
+    }
 }
