@@ -17,9 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using Json = nlohmann::ordered_json;
@@ -117,15 +120,16 @@ protected:
 }  // namespace
 
 TEST_F(Editor, OpensOnThePlayChartWithOneMoreEmptySection) {
-    auto song = chart(120, section({R"([0,1,0],[500,6,250])"}) + "," + section({"", 32, false}));
+    auto song = chart(120, section({"[0,1,0],[500,6,250],[250,4,0],[375,3,125],[625,0,0],[750,7,0],[875,2,0]"}) +
+                               "," + section({"", 32, false}));
     ChartingState& state = open(song);
     EXPECT_EQ(state._song, song) << "the play state's chart itself";
     ASSERT_EQ(song->sectionCount(), 3u);
     const Json& added = song->json()["notes"][2];
     EXPECT_EQ(added, Json::parse(R"({"lengthInSteps":16,"bpm":120,"changeBPM":false,"mustHitSection":true,
                                      "sectionNotes":[],"typeOfSection":0,"altAnim":false})"));
-    EXPECT_EQ(state.curRenderedNotes->length(), 2u);
-    EXPECT_EQ(state.curRenderedSustains->length(), 1u);
+    EXPECT_EQ(state.curRenderedNotes->length(), 7u);
+    EXPECT_EQ(state.curRenderedSustains->length(), 2u);
     EXPECT_TRUE(game.harness->savePng(MORV_BUILD_ROOT "/chart-editor.png"));
 }
 
@@ -520,4 +524,202 @@ TEST_F(EditorPanels, EachControlAndItsEffectOnTheChart) {
         c.act();
         c.expect();
     }
+}
+
+TEST_F(EditorPanels, CopyClearSwapAndResetSections) {
+    // Tempo 120: 2000 ms a section, 125 ms a step.
+    auto song = chart(120, section({"[0,0,0]"}) + "," + section() + "," + section({"[4125.5,1,62.5],[4500,6,0]"}) +
+                               "," + section({"[6000,3,0]"}) + "," + section({"[8250,2,0]"}));
+    ChartingState::lastSection = 3;
+    ChartingState& state = open(song);
+    showTab("Section");
+    auto offset = widget<flx::UINumericStepper>(state, "Section", [](const flx::UINumericStepper& s) { return s.name.empty(); });
+    auto copy = button(state, "Section", "Copy last section");
+    auto times = [&](std::size_t index) {
+        std::vector<double> result;
+        for (const SectionNote& note : notesOf(index)) result.push_back(note.strumTime);
+        return result;
+    };
+
+    clickOn(*copy);
+    EXPECT_EQ(times(3), (std::vector<double>{6000, 6125.5, 6500}));
+    EXPECT_DOUBLE_EQ(notesOf(3)[1].sustainLength, 62.5);
+    typeNumber(*offset, "-1");
+    clickOn(*copy);
+    EXPECT_EQ(times(3), (std::vector<double>{6000, 6125.5, 6500, 6250}));
+    typeNumber(*offset, "0");
+    clickOn(*copy);
+    EXPECT_EQ(times(3).size(), 8u) << "a section copied onto itself, once";
+    for (const std::string& far : {"9", "-5"}) {
+        typeNumber(*offset, far);
+        clickOn(*copy);
+        EXPECT_EQ(times(3).size(), 8u) << "no section " << far << " away";
+    }
+    EXPECT_EQ(state.curRenderedNotes->length(), 8u);
+
+    // Swapping twice gives every note its side back, in whole milliseconds.
+    state.changeSection(2);
+    clickOn(*button(state, "Section", "Swap section"));
+    EXPECT_EQ(state._song->json()["notes"][2]["sectionNotes"], Json::parse("[[4125,5,62],[4500,2,0]]"));
+    clickOn(*button(state, "Section", "Swap section"));
+    EXPECT_EQ(state._song->json()["notes"][2]["sectionNotes"], Json::parse("[[4125,1,62],[4500,6,0]]"));
+
+    clickOn(*button(state, "Section", "Clear"));
+    EXPECT_TRUE(notesOf(2).empty());
+    EXPECT_EQ(state.curRenderedNotes->length(), 0u);
+    EXPECT_EQ(times(3).size(), 8u);
+
+    showTab("Song");
+    clickOn(*button(state, "Song", "Reset"));
+    for (std::size_t i = 0; i < song->sectionCount(); ++i) EXPECT_TRUE(notesOf(i).empty()) << i;
+    EXPECT_EQ(state.curSection, 0);
+    EXPECT_TRUE(state.check_mustHitSection->checked);
+}
+
+class EditorFiles : public EditorPanels {
+protected:
+    void SetUp() override {
+        EditorPanels::SetUp();
+        const char* path = std::getenv("PATH");
+        oldPath = path ? path : "";
+        // No desktop file chooser: the save goes to the working folder under the offered name.
+        setenv("PATH", "/nonexistent", 1);
+    }
+    void TearDown() override {
+        setenv("PATH", oldPath.c_str(), 1);
+        EditorPanels::TearDown();
+    }
+    void typeSongName(const std::string& name) {
+        clickOn(*editor->typingShit);
+        tap(SDL_SCANCODE_END);
+        for (int i = 0; i < 20; ++i) tap(SDL_SCANCODE_BACKSPACE);
+        game.harness->typeText(name);
+        frame();
+        clickScreen(900, 400);
+    }
+    // Runs frames until the switch to a fresh editor has happened.
+    ChartingState& reopened() {
+        for (int i = 0; i < 5 && game.harness->stateAs<ChartingState>() == editor.get(); ++i) frame();
+        auto* fresh = game.harness->stateAs<ChartingState>();
+        EXPECT_NE(fresh, nullptr);
+        EXPECT_NE(fresh, editor.get());
+        return *fresh;
+    }
+    std::string oldPath;
+};
+
+TEST_F(EditorFiles, SavedChartReadsBackAsTheChart) {
+    EXPECT_EQ(Paths::safeFileName("../Evil:Song"), "___Evil_Song");
+    ChartingState& state = open(chart(120, section({"[10.25,6,300]"}).insert(1, R"("mine":{"kept":[1,2]},)")));
+    clickWorld(60, 140);
+    showTab("Song");
+    EXPECT_EQ(state.defaultSaveName(), "test.json");
+    clickOn(*button(state, "Song", "Save"));
+    ASSERT_TRUE(state._file) << "the dialog is open";
+    for (int i = 0; i < 2000 && state._file; ++i) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(state._file) << "the dialog ended";
+    const auto text = flx::FileSystem::readText((game.workFolder() / "test.json").string());
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->starts_with(R"({"song":{)"));
+    EXPECT_EQ(text->find_first_of(" \n\t"), std::string::npos);
+    Json expected = state._song->json();
+    expected["validScore"] = true;
+    EXPECT_EQ(Song::parseJSONshit(*text).json(), expected);
+    EXPECT_EQ(expected["notes"][0]["mine"], Json::parse(R"({"kept":[1,2]})"));
+
+    // The name offered is the song box's, made one safe file name.
+    typeSongName("../Evil:Song");
+    EXPECT_EQ(state._song->song(), "../Evil:Song");
+    EXPECT_EQ(state.defaultSaveName(), "___evil_song.json");
+}
+
+TEST_F(EditorFiles, AutosaveSurvivesARestartAndReloadsWithOneMoreSection) {
+    open(chart(120, section()));
+    clickWorld(100, 60);
+    const std::string saveFile = flx::G::save.filePath();
+    ASSERT_TRUE(flx::FileSystem::readText(saveFile).value_or("").find("autosave") != std::string::npos);
+
+    // A new run reads the slot from disk.
+    flx::Save::forgetSlots();
+    flx::G::save = flx::Save();
+    PlayState::SONG = nullptr;
+    editor = flx::make<ChartingState>();
+    game.enter(editor);
+    ASSERT_EQ(editor->_song->sectionCount(), 1u) << "the new Test chart";
+    showTab("Song");
+    clickOn(*button(*editor, "Song", "load autosave"));
+    ChartingState& restored = reopened();
+    ASSERT_EQ(restored._song->sectionCount(), 3u) << "the autosaved two and the one every opening adds";
+    ASSERT_EQ(restored._song->section(0).sectionNotes().size(), 1u);
+    EXPECT_DOUBLE_EQ(restored._song->section(0).sectionNotes()[0].noteData, 2);
+    EXPECT_TRUE(restored._song->validScore());
+    EXPECT_EQ(restored._song, PlayState::SONG);
+}
+
+TEST_F(EditorFiles, ReloadsThatCannotReadAChartKeepTheOneBeingEdited) {
+    ChartingState& state = open(chart(120, section({"[0,1,0]"})));
+    showTab("Song");
+    for (const std::string& name : {"No Such Song", "../tutorial"}) {
+        typeSongName(name);
+        clickOn(*button(state, "Song", "Reload JSON"));
+        frame();
+        EXPECT_EQ(game.harness->stateAs<ChartingState>(), &state) << name;
+        EXPECT_EQ(state._song->section(0).sectionNotes().size(), 1u);
+        EXPECT_NE(state.loadErrorTxt->text().find("chart"), std::string::npos) << state.loadErrorTxt->text();
+    }
+    // No autosave yet, then one that does not parse: traced, and the editor stays.
+    clickOn(*button(state, "Song", "load autosave"));
+    flx::G::save.data()["autosave"] = "{not json";
+    clickOn(*button(state, "Song", "load autosave"));
+    frame();
+    EXPECT_EQ(game.harness->stateAs<ChartingState>(), &state);
+    EXPECT_NE(std::find_if(traces.begin(), traces.end(),
+                           [](const std::string& t) { return t.ends_with(": Nothing has been autosaved yet"); }),
+              traces.end());
+
+    // A song that has a chart file: its normal difficulty, opened at the section of the last
+    // play-test.
+    ChartingState::lastSection = 2;
+    typeSongName("Tutorial");
+    clickOn(*button(state, "Song", "Reload JSON"));
+    ChartingState& loaded = reopened();
+    const SongData tutorial = Song::loadFromJson("tutorial", "tutorial");
+    EXPECT_EQ(loaded._song->sectionCount(), tutorial.sectionCount() + 1);
+    EXPECT_EQ(loaded.curSection, 2);
+}
+
+TEST_F(EditorFiles, EnterHandsTheChartToANewPlayState) {
+    ChartingState& state = open(chart(120, section() + "," + section()));
+    tap(SDL_SCANCODE_RIGHT);
+    auto edited = state._song;
+    tap(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(ChartingState::lastSection, 1);
+    EXPECT_EQ(PlayState::SONG, edited);
+    EXPECT_EQ(PlayState::SONG->sectionCount(), 3u);
+    EXPECT_NE(game.harness->stateAs<PlayState>(), nullptr);
+}
+
+TEST_F(Editor, BadChartValuesAreDrawnWithoutHarm) {
+    auto song = chart(120, section({"[0,-3,0],[125,-8,200],[250,9,0],[375,1,100]", 2000000000}) + "," +
+                               section({"[2000,1,0]", 0, true, 0, true}) + "," + section({"[3000,2,50]", -16}) + "," +
+                               section({"[4000,1,0],[\"x\"],[],7,[4500,1]", 16}));
+    ChartingState& state = open(song);
+    for (int sec = 0; sec < 4; ++sec) {
+        SCOPED_TRACE(sec);
+        state.changeSection(sec);
+        frame();
+        EXPECT_TRUE(std::isfinite(state.strumLine->y));
+        EXPECT_TRUE(std::isfinite(flx::G::camera->scroll.y));
+        EXPECT_TRUE(std::isfinite(state.sectionStartTime()));
+        game.harness->capture();
+        clickWorld(60, 20);
+        tap(SDL_SCANCODE_E);
+        tap(SDL_SCANCODE_Z, {SDL_SCANCODE_LCTRL});
+    }
+    EXPECT_EQ(Conductor::bpm, 120) << "the tempo of 0 was passed over";
+    state.changeSection(0);
+    EXPECT_TRUE(game.harness->savePng(MORV_BUILD_ROOT "/chart-editor-bad-values.png"));
 }
