@@ -2,18 +2,16 @@
 
 #include "Conductor.hpp"
 #include "CoolUtil.hpp"
+#include "Discord.hpp"
+#include "Main.hpp"
 #include "Paths.hpp"
-#include "Song.hpp"
 
 #include "flx/core/G.hpp"
-#include "flx/platform/Trace.hpp"
-#include "flx/tween/Ease.hpp"
 #include "flx/util/Haxe.hpp"
 #include "flx/util/Math.hpp"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
+#include <stdexcept>
 
 std::string PlayState::curStage;
 std::shared_ptr<SongData> PlayState::SONG;
@@ -26,6 +24,7 @@ int PlayState::bads = 0;
 int PlayState::goods = 0;
 int PlayState::sicks = 0;
 flx::Ref<flx::Sprite> PlayState::songPosBG;
+flx::Ref<flx::Bar> PlayState::songPosBar;
 std::shared_ptr<Replay> PlayState::rep;
 bool PlayState::loadRep = false;
 flx::Ref<flx::Object> PlayState::prevCamFollow;
@@ -37,126 +36,118 @@ bool PlayState::theFunne = true;
 int PlayState::repPresses = 0;
 int PlayState::repReleases = 0;
 
-namespace {
+PlayState::PlayState() = default;
 
-flx::Ref<flx::Sound> makeVocals(const SongData& chart) {
-    auto sound = flx::make<flx::Sound>(flx::G::sound ? flx::G::sound->mixer() : nullptr);
-    if (chart.needsVoices()) {
-        const std::string folder = CoolUtil::lowerCase(chart.song());
-        if (Paths::isPlainComponent(folder)) {
-            sound->loadEmbedded(Paths::voices(chart.song()));
+void PlayState::create() {
+    if (!SONG) throw std::runtime_error("The play state was entered without a chart to play");
+
+    Conductor::safeFrames = option("etternaMode") ? 5 : 10;
+    if (flx::G::sound && flx::G::sound->music) flx::G::sound->music->stop();
+
+    sicks = bads = shits = goods = misses = repPresses = repReleases = 0;
+
+    static const std::array<std::string, 3> difficultyTexts{"Easy", "Normal", "Hard"};
+    storyDifficultyText = storyDifficulty >= 0 && storyDifficulty < 3 ? difficultyTexts[std::size_t(storyDifficulty)] : "";
+
+    iconRPC = SONG->player2();
+    if (iconRPC == "mom-car") iconRPC = "mom";
+    if (iconRPC == "monster-christmas") iconRPC = "monster";
+    if (iconRPC == "senpai-angry") iconRPC = "senpai";
+
+    detailsText = isStoryMode ? "Story Mode: Week " + std::to_string(storyWeek) : "Freeplay";
+    detailsPausedText = "Paused - " + detailsText;
+    presence(songDetails(detailsText), "\n" + accuracyLine(), false);
+
+    camGame = flx::make<flx::Camera>();
+    camHUD = flx::make<flx::Camera>();
+    camHUD->bgColor = flx::Color::TRANSPARENT;
+    flx::G::cameras.reset(camGame);
+    flx::G::cameras.add(camHUD, false);
+    flx::G::cameras.defaults = {camGame};
+    persistentUpdate = true;
+    persistentDraw = true;
+
+    Conductor::mapBPMChanges(*SONG);
+    Conductor::changeBPM(SONG->bpm());
+
+    const std::string song = CoolUtil::lowerCase(SONG->song());
+    if (song == "roses" || song == "roses-pixel") dialogue = CoolUtil::coolTextFile(Paths::txt("roses/rosesDialogue"));
+    if (song == "senpai" || song == "senpai-pixel") dialogue = CoolUtil::coolTextFile(Paths::txt("senpai/senpaiDialogue"));
+    if (song == "thorns" || song == "thorns-pixel") dialogue = CoolUtil::coolTextFile(Paths::txt("thorns/thornsDialogue"));
+
+    const flx::Point camPos = buildStage();
+
+    Conductor::songPosition = -5000;
+
+    strumLine = flx::make<flx::Sprite>(0, 50);
+    strumLine->makeGraphic(flx::G::width, 10);
+    if (option("downscroll")) strumLine->y = flx::G::height - 165;
+
+    strumLineNotes = flx::make<flx::Group<flx::Sprite>>();
+    add(strumLineNotes);
+    playerStrums = flx::make<flx::Group<flx::Sprite>>();
+
+    generateSong(SONG->song());
+
+    // The next story song opens where the last one's camera stood.
+    camFollow = flx::make<flx::Object>(0, 0, 1, 1);
+    camFollow->setPosition(camPos.x, camPos.y);
+    if (prevCamFollow) {
+        camFollow->setPosition(prevCamFollow->x, prevCamFollow->y);
+        prevCamFollow = nullptr;
+    }
+    add(camFollow);
+
+    double fps = Main::current().getFPS();
+    if (!(fps > 0)) fps = flx::G::drawFramerate;
+    flx::G::camera->follow(camFollow, flx::Camera::FollowStyle::LOCKON, 0.04 * (30 / fps));
+    flx::G::camera->zoom = defaultCamZoom;
+    flx::G::camera->focusOn(camFollow->getMidpoint());
+
+    flx::G::worldBounds = {0, 0, double(flx::G::width), double(flx::G::height)};
+    flx::G::fixedTimestep = false;
+
+    buildInterface();
+
+    startingSong = true;
+    chooseIntro();
+
+    if (!loadRep) rep = std::make_shared<Replay>("na");
+
+    MusicBeatState::create();
+}
+
+flx::Ref<flx::State> PlayState::makeFresh() const { return flx::make<PlayState>(); }
+
+void PlayState::destroy() {
+    // The music outlives the play; its completion must not reach a play that is gone.
+    if (flx::G::sound && flx::G::sound->music) flx::G::sound->music->onComplete = nullptr;
+    MusicBeatState::destroy();
+}
+
+void PlayState::openSubState(flx::Ref<flx::SubState> subState) {
+    if (paused) {
+        if (flx::G::sound && flx::G::sound->music) flx::G::sound->music->pause();
+        vocals->pause();
+        presence("PAUSED on " + SONG->song() + " (" + storyDifficultyText + ") " + generateRanking(), accuracyLine(),
+                 false);
+        if (startTimer && !startTimer->finished()) startTimer->active = false;
+    }
+    MusicBeatState::openSubState(std::move(subState));
+}
+
+void PlayState::closeSubState() {
+    if (paused) {
+        if (flx::G::sound && flx::G::sound->music && !startingSong) resyncVocals();
+        if (startTimer && !startTimer->finished()) startTimer->active = true;
+        paused = false;
+        if (startTimer && startTimer->finished()) {
+            presence(songDetails(detailsText), "\n" + accuracyLine(), true, songLength - Conductor::songPosition);
         } else {
-            FLX_TRACE("Refused song name {}: no vocals", chart.song());
+            presence(detailsText, SONG->song() + " (" + storyDifficultyText + ") " + generateRanking(), false);
         }
     }
-    if (flx::G::sound) flx::G::sound->list.push_back(sound);
-    return sound;
-}
-
-}  // namespace
-
-void PlayState::generateSong(const std::string&) {
-    const SongData& chart = *SONG;
-    Conductor::changeBPM(chart.bpm());
-    curSong = chart.song();
-    vocals = makeVocals(chart);
-
-    notes = flx::make<flx::Group<Note>>();
-    add(notes);
-
-    const double halfScreen = flx::G::width / 2.0;
-    for (std::size_t s = 0; s < chart.sectionCount(); ++s) {
-        const SectionData section = chart.section(s);
-        for (const SectionNote& entry : section.sectionNotes()) {
-            const int lane = flx::Haxe::toInt(std::fmod(entry.noteData, 4));
-            const bool gottaHitNote = entry.noteData > 3 ? !section.mustHitSection() : section.mustHitSection();
-            Note* oldNote = unspawnNotes.empty() ? nullptr : unspawnNotes.back().get();
-
-            auto swagNote = flx::make<Note>(entry.strumTime, lane, oldNote);
-            swagNote->sustainLength = entry.sustainLength;
-            swagNote->scrollFactor.set(0, 0);
-            unspawnNotes.push_back(swagNote);
-
-            // The chart reader refuses charts this large; a chart made in memory is held to it too.
-            const long room = std::max(0L, Song::maxNotesWithPieces - long(unspawnNotes.size()));
-            const long pieces =
-                std::clamp(long(flx::Haxe::floor(swagNote->sustainLength / Conductor::stepCrochet)), 0L, room);
-            for (long k = 0; k < pieces; ++k) {
-                auto sustainNote = flx::make<Note>(entry.strumTime + Conductor::stepCrochet * double(k + 1), lane,
-                                                   unspawnNotes.back().get(), true);
-                sustainNote->scrollFactor.set(0, 0);
-                unspawnNotes.push_back(sustainNote);
-                sustainNote->mustPress = gottaHitNote;
-                if (gottaHitNote) sustainNote->x += halfScreen;
-            }
-
-            swagNote->mustPress = gottaHitNote;
-            if (gottaHitNote) swagNote->x += halfScreen;
-        }
-    }
-
-    std::stable_sort(unspawnNotes.begin(), unspawnNotes.end(),
-                     [](const flx::Ref<Note>& a, const flx::Ref<Note>& b) { return sortByShit(a, b) < 0; });
-    generatedMusic = true;
-}
-
-int PlayState::sortByShit(const flx::Ref<Note>& obj1, const flx::Ref<Note>& obj2) {
-    if (obj1->strumTime < obj2->strumTime) return -1;
-    if (obj1->strumTime > obj2->strumTime) return 1;
-    return 0;
-}
-
-void PlayState::generateStaticArrows(int player) {
-    static const std::array<std::string, 4> directions{"LEFT", "DOWN", "UP", "RIGHT"};
-    static const std::array<std::string, 4> lower{"left", "down", "up", "right"};
-    const Note::Skin skin = Note::currentSkin();
-
-    for (int i = 0; i < 4; ++i) {
-        auto babyArrow = flx::make<flx::Sprite>(0, strumLine->y);
-        if (skin == Note::Skin::Pixel) {
-            babyArrow->loadGraphic(Paths::image("weeb/arrow_pixel"), true, 17, 17);
-            babyArrow->animation.add("green", {6});
-            babyArrow->animation.add("red", {7});
-            babyArrow->animation.add("blue", {5});
-            babyArrow->animation.add("purplel", {4});
-            babyArrow->setGraphicSize(flx::Haxe::toInt(babyArrow->width * daPixelZoom));
-            babyArrow->updateHitbox();
-            babyArrow->antialiasing = false;
-            babyArrow->x += Note::swagWidth * i;
-            babyArrow->animation.add("static", {i});
-            babyArrow->animation.add("pressed", {4 + i, 8 + i}, 12, false);
-            babyArrow->animation.add("confirm", {12 + i, 16 + i}, 24, false);
-        } else {
-            babyArrow->setFrames(Paths::getSparrowAtlas(Note::atlasKey(skin)));
-            babyArrow->animation.addByPrefix("green", "arrowUP");
-            babyArrow->animation.addByPrefix("blue", "arrowDOWN");
-            babyArrow->animation.addByPrefix("purple", "arrowLEFT");
-            babyArrow->animation.addByPrefix("red", "arrowRIGHT");
-            babyArrow->antialiasing = true;
-            babyArrow->setGraphicSize(flx::Haxe::toInt(babyArrow->width * 0.7));
-            babyArrow->x += Note::swagWidth * i;
-            babyArrow->animation.addByPrefix("static", "arrow" + directions[i]);
-            babyArrow->animation.addByPrefix("pressed", lower[i] + " press", 24, false);
-            babyArrow->animation.addByPrefix("confirm", lower[i] + " confirm", 24, false);
-        }
-        babyArrow->updateHitbox();
-        babyArrow->scrollFactor.set(0, 0);
-
-        if (!isStoryMode) {
-            babyArrow->y -= 10;
-            babyArrow->setAlpha(0);
-            const flx::TweenOptions options{.ease = flx::Ease::circOut, .startDelay = 0.5 + 0.2 * i};
-            flx::G::tweens.tween(babyArrow, {{&flx::Sprite::y, babyArrow->y + 10}}, 1, options);
-            flx::G::tweens.num(0, 1, 1, options, [babyArrow](double value) { babyArrow->setAlpha(value); });
-        }
-
-        babyArrow->ID = i;
-        if (player == 1) playerStrums->add(babyArrow);
-        babyArrow->animation.play("static");
-        babyArrow->x += 50;
-        babyArrow->x += flx::G::width / 2.0 * player;
-        strumLineNotes->add(babyArrow);
-    }
+    MusicBeatState::closeSubState();
 }
 
 double PlayState::truncateFloat(double number, int precision) {
@@ -166,4 +157,25 @@ double PlayState::truncateFloat(double number, int precision) {
 
 bool PlayState::NearlyEquals(double value1, double value2, double unimportantDifference) {
     return std::abs(flx::Math::roundDecimal(value1, 1) - flx::Math::roundDecimal(value2, 1)) < unimportantDifference;
+}
+
+bool PlayState::option(std::string_view key) { return flx::G::save.getBool(key).value_or(false); }
+
+std::optional<SectionData> PlayState::sectionAt(int index) const {
+    if (index < 0 || std::size_t(index) >= SONG->sectionCount()) return std::nullopt;
+    return SONG->section(std::size_t(index));
+}
+
+std::string PlayState::songDetails(const std::string& prefix) const {
+    return prefix + " " + SONG->song() + " (" + storyDifficultyText + ") " + generateRanking();
+}
+
+std::string PlayState::accuracyLine() const {
+    return "Acc: " + flx::Haxe::string(truncateFloat(accuracy, 2)) + "% | Score: " + std::to_string(songScore) +
+           " | Misses: " + std::to_string(misses);
+}
+
+void PlayState::presence(const std::string& details, const std::string& state, bool timed, double endTime) const {
+    DiscordClient::changePresence(details, state, iconRPC, timed,
+                                  endTime > 0 ? std::optional<double>(endTime) : std::nullopt);
 }

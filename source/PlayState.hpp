@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BackgroundDancer.hpp"
+#include "BackgroundGirls.hpp"
 #include "Boyfriend.hpp"
 #include "Character.hpp"
 #include "HealthIcon.hpp"
@@ -13,12 +15,17 @@
 #include "flx/core/Object.hpp"
 #include "flx/core/Ref.hpp"
 #include "flx/core/State.hpp"
+#include "flx/display/Bar.hpp"
 #include "flx/display/Camera.hpp"
 #include "flx/display/Sprite.hpp"
+#include "flx/text/Text.hpp"
 #include "flx/tween/Timer.hpp"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The play screen: one chart from its intro to its end. Its statics carry the selection a menu
@@ -36,6 +43,7 @@ public:
     static int goods;
     static int sicks;
     static flx::Ref<flx::Sprite> songPosBG;
+    static flx::Ref<flx::Bar> songPosBar;
     static std::shared_ptr<Replay> rep;
     static bool loadRep;
     // Handed from one story song to the next, so it outlives the state that made it.
@@ -76,6 +84,7 @@ public:
     int totalPlayed = 0;
     bool ss = false;
     flx::Ref<flx::Sprite> healthBarBG;
+    flx::Ref<flx::Bar> healthBar;
     double songPositionBar = 0;
     bool generatedMusic = false;
     bool startingSong = false;
@@ -93,21 +102,37 @@ public:
     flx::Ref<flx::Sprite> phillyTrain;
     flx::Ref<flx::Sound> trainSound;
     flx::Ref<flx::Sprite> limo;
+    flx::Ref<flx::Group<BackgroundDancer>> grpLimoDancers;
     flx::Ref<flx::Sprite> fastCar;
+    flx::Ref<flx::Text> songName;
     flx::Ref<flx::Sprite> upperBoppers;
     flx::Ref<flx::Sprite> bottomBoppers;
     flx::Ref<flx::Sprite> santa;
     bool fc = true;
+    flx::Ref<BackgroundGirls> bgGirls;
     bool talking = true;
     int songScore = 0;
+    flx::Ref<flx::Text> scoreTxt;
+    flx::Ref<flx::Text> replayTxt;
     double defaultCamZoom = 1.05;
     flx::Ref<flx::Sprite> funneEffect;
     bool inCutscene = false;
+
+    PlayState();
+    void create() override;
+    // A new play of the same selection (the pause menu's restart).
+    flx::Ref<flx::State> makeFresh() const override;
+    void destroy() override;
+
+    // Stands in for the school cut-scene until the dialogue box exists: the countdown at once.
+    void schoolIntro();
     flx::Ref<flx::Timer> startTimer;
     bool perfectMode = false;
+    void startCountdown();
     int previousFrameTime = 0;
     int lastReportedPlayheadPosition = 0;
     double songTime = 0;
+    void startSong();
     int debugNum = 0;
 
     // Turns SONG into the time-ordered notes with their hold pieces, and makes the vocal track.
@@ -118,6 +143,10 @@ public:
     // The four receptors of a side (0 opponent, 1 player) on strumLine's height, into
     // strumLineNotes, and the player's also into playerStrums.
     void generateStaticArrows(int player);
+    void tweenCamIn();
+    void openSubState(flx::Ref<flx::SubState> subState) override;
+    void closeSubState() override;
+    void resyncVocals();
 
     bool paused = false;
     bool startedCountdown = false;
@@ -125,11 +154,18 @@ public:
 
     // Rounds half up to `precision` decimals.
     static double truncateFloat(double number, int precision);
+    // The full-combo label and the letter grade of the counters and the accuracy.
+    std::string generateRanking() const;
+    void update(double elapsed) override;
+    // The instrumental's completion: stores what the song produced and leaves for the next screen.
+    void endSong();
 
     bool endingSong = false;
     std::vector<double> hits;
     double offsetTest = 0;
     int timeShown = 0;
+    flx::Ref<flx::Text> currentTimingShown;
+    void popUpScore(const flx::Ref<Note>& daNote);
 
     // Both rounded to one decimal, strictly closer than the tolerance.
     static bool NearlyEquals(double value1, double value2, double unimportantDifference = 10);
@@ -138,18 +174,73 @@ public:
     bool downHold = false;
     bool rightHold = false;
     bool leftHold = false;
+    void keyShit();
+    void noteMiss(int direction, const flx::Ref<Note>& daNote);
+    void updateAccuracy();
+    // The notes the player can hit now; one counts as two (a note tolerates two lanes pressed).
+    int getKeyPresses(const flx::Ref<Note>& note) const;
     int mashing = 0;
     int mashViolations = 0;
     int etternaModeScore = 0;
+    // Judges one candidate against the lanes pressed this frame (the anti-mash rule in live play).
+    void noteCheck(const std::array<bool, 4>& controlArray, const flx::Ref<Note>& note);
     int nps = 0;
+    void goodNoteHit(const flx::Ref<Note>& note, bool resetMashViolation = true);
     bool fastCarCanDrive = true;
+    void resetFastCar();
+    void fastCarDrive();
     bool trainMoving = false;
     double trainFrameTiming = 0;
     int trainCars = 8;
     bool trainFinishing = false;
     int trainCooldown = 0;
     bool startedMoving = false;
+    void stepHit() override;
     int lightningStrikeBeat = 0;
     int lightningOffset = 8;
+    void beatHit() override;
     int curLight = 0;
+
+    // The rating of a hit d ms off its note's time: "sick", "good", "bad" or "shit".
+    static std::string ratingFor(double noteDiff);
+    // Time scale of the timing curve: 1 with the saved "etternaMode", else 1.7.
+    static double timeScale();
+
+private:
+    // Stage props and the three characters; returns the camera start point.
+    flx::Point buildStage();
+    void buildInterface();
+    void chooseIntro();
+    void lightsOnIntro();
+    void countdownTick(int swagCounter);
+    void buildSongPositionBar(double max);
+    void scoreLine();
+    void placeIcons();
+    void advanceSongClock();
+    void followSinger();
+    void songCues();
+    void die();
+    // Visibility, the opponent singing its notes, scrolling, and the miss of a note gone past.
+    void notePass(const flx::Ref<Note>& daNote);
+    // Takes a note out of the play for good.
+    void dropNote(const flx::Ref<Note>& daNote);
+    // The section the step falls in, or none before the first and past the last.
+    std::optional<SectionData> sectionAt(int index) const;
+    static bool option(std::string_view key);
+    // prefix + the song, its difficulty and the ranking, as the presence shows them.
+    std::string songDetails(const std::string& prefix) const;
+    void presence(const std::string& details, const std::string& state, bool timed, double endTime = 0) const;
+    std::string accuracyLine() const;
+    // The lane flags of the frame from the replay being played back.
+    void replayFlags(std::array<bool, 4>& pressed, std::array<bool, 4>& released);
+    void recordFlags(const std::array<bool, 4>& pressed, const std::array<bool, 4>& released) const;
+    void pressNotes(const std::array<bool, 4>& pressed);
+    bool replayPressMatches(const Note& note, double tolerance) const;
+    void receptors(const std::array<bool, 4>& pressed, const std::array<bool, 4>& released);
+    // Removes a pop-up piece from the screen and frees it.
+    void dropSprite(const flx::Ref<flx::Sprite>& sprite);
+    void showCombo(const flx::Ref<flx::Sprite>& rating, bool pixel);
+
+    // The press record the replay applied this frame.
+    std::optional<ReplayKeyEvent> appliedPress_;
 };

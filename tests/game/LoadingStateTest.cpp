@@ -6,6 +6,7 @@
 #include "PlayState.hpp"
 #include "Song.hpp"
 #include "StartedGame.hpp"
+#include "TraceCapture.hpp"
 
 #include "flx/audio/OggEncoder.hpp"
 #include "flx/core/G.hpp"
@@ -80,8 +81,7 @@ TEST_F(Loading, MusicStopsOnlyWhenAsked) {
 }
 
 TEST_F(Loading, MultiCallbackFiresOncePerRound) {
-    std::vector<std::string> lines;
-    flx::Trace::setSink([&lines](const std::string& line) { lines.push_back(line); });
+    auto capture = std::make_unique<testsupport::TraceCapture>();
     int calls = 0;
     auto multi = flx::make<MultiCallback>([&calls] { ++calls; }, "Loader");
     auto first = multi->add();
@@ -98,7 +98,8 @@ TEST_F(Loading, MultiCallbackFiresOncePerRound) {
     auto third = multi->add("song");
     third();
     EXPECT_EQ(calls, 2) << "a new round once everything fired";
-    flx::Trace::setSink({});
+    std::vector<std::string> lines = capture->lines();
+    capture.reset();
 
     std::vector<std::string> messages;
     for (const std::string& line : lines) {
@@ -110,12 +111,11 @@ TEST_F(Loading, MultiCallbackFiresOncePerRound) {
                                                   "Loader: already fired 0:untitled", "Loader: fired 2:song, 0 remaining",
                                                   "Loader: all callbacks fired"}));
 
-    lines.clear();
-    flx::Trace::setSink([&lines](const std::string& line) { lines.push_back(line); });
+    capture = std::make_unique<testsupport::TraceCapture>();
     auto quiet = flx::make<MultiCallback>([] {});
     quiet->add()();
-    flx::Trace::setSink({});
-    EXPECT_TRUE(lines.empty()) << "no log id, no trace";
+    EXPECT_TRUE(capture->lines().empty()) << "no log id, no trace";
+    capture.reset();
 
     auto gone = multi->add();
     multi = nullptr;

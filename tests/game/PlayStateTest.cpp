@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(PlayState, NearlyEqualsRoundsToOneDecimalFirst) {
     struct Case {
         double a, b, tolerance;
@@ -21,4 +24,41 @@ TEST(PlayState, TruncateFloatRoundsHalfUp) {
     EXPECT_DOUBLE_EQ(PlayState::truncateFloat(0.125, 2), 0.13);
     EXPECT_DOUBLE_EQ(PlayState::truncateFloat(12.3456, 2), 12.35);
     EXPECT_DOUBLE_EQ(PlayState::truncateFloat(-2.5, 0), -2);
+}
+
+TEST(PlayState, RankingLabelAndGrade) {
+    struct Case {
+        int misses, goods, bads, shits;
+        double accuracy;
+        std::string ranking;
+    };
+    PlayState play;
+    for (const Case& c : std::vector<Case>{
+             {0, 0, 0, 0, 100, "(MFC) AAAAA"},
+             {0, 3, 0, 0, 99.5, "(GFC) AA:"},
+             {0, 3, 1, 0, 99.5, "(FC) AA:"},
+             {9, 0, 0, 0, 59, "(SDCB) D"},
+             {10, 0, 0, 0, 93, "(Clear) AA"},
+             {0, 0, 0, 0, 99.99, "(MFC) AAAA:"},
+             {0, 0, 0, 0, 0, "N/A"},
+         }) {
+        PlayState::misses = c.misses;
+        PlayState::goods = c.goods;
+        PlayState::bads = c.bads;
+        PlayState::shits = c.shits;
+        play.accuracy = c.accuracy;
+        EXPECT_EQ(play.generateRanking(), c.ranking) << c.accuracy;
+    }
+    PlayState::misses = PlayState::goods = PlayState::bads = PlayState::shits = 0;
+}
+
+TEST(PlayState, RatingWindowsWithTheBandBetweenSickAndGood) {
+    struct Case {
+        double diff;
+        std::string rating;
+    };
+    for (const Case& c : std::vector<Case>{
+             {73, "sick"}, {73.4, "good"}, {74.9, "good"}, {76, "good"}, {84, "bad"}, {117, "shit"}}) {
+        EXPECT_EQ(PlayState::ratingFor(c.diff), c.rating) << c.diff;
+    }
 }

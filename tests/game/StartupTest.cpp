@@ -3,6 +3,7 @@
 #include "ManifestResources.hpp"
 #include "PlayerSettings.hpp"
 #include "StartedGame.hpp"
+#include "TraceCapture.hpp"
 #include "TitleState.hpp"
 
 #include "flx/assets/Assets.hpp"
@@ -70,13 +71,13 @@ TEST(Startup, ConfigFieldsOverwriteWindowOrContextAttributes) {
 // while the game goes on.
 TEST(Startup, HeadlessStartReachesTheTitleScreenInOrder) {
     for (bool blocked : {false, true}) {
-        std::vector<std::string> lines;
-        // The presence thread traces on its own time; only the start-up's own lines are in order.
-        flx::Trace::setSink([&lines](const std::string& line) {
-            if (line.rfind("source/Discord:", 0) != 0) lines.push_back(line);
-        });
+        auto capture = std::make_unique<testsupport::TraceCapture>();
         testsupport::StartedGame game({.saved = {{"fps", true}}, .replayFolderBlocked = blocked});
-        flx::Trace::setSink({});
+        // Presence starts once per run, so only the first start-up traces it.
+        std::vector<std::string> lines;
+        for (const std::string& line : capture->lines())
+            if (line.rfind("source/Discord:", 0) != 0) lines.push_back(line);
+        capture.reset();
 
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(lines[0].rfind("source/Launcher:", 0), 0u) << lines[0];

@@ -122,8 +122,9 @@ void campaignUi(Output& out) {
     }
 }
 
+// The title places the sheet at (-150, -100): the margin keeps the whole logo on screen.
 void logo(cairo_t* cr, double scale) {
-    cairo_translate(cr, 400, 300);
+    cairo_translate(cr, 540, 380);
     cairo_scale(cr, scale, scale);
     cairo_rotate(cr, -0.06);
     star(cr, 0, 0, 300, 220, 14);
@@ -138,7 +139,7 @@ void logo(cairo_t* cr, double scale) {
 void title(Output& out) {
     Atlas bump;
     const double scales[4] = {1.0, 0.96, 0.93, 0.92};
-    bump.addFrames("logo bumpin", 4, 800, 600, [&](cairo_t* cr, int i) { logo(cr, scales[i]); });
+    bump.addFrames("logo bumpin", 4, 1080, 760, [&](cairo_t* cr, int i) { logo(cr, scales[i]); });
     out.sparrow("default", "logoBumpin", bump);
 
     Atlas enter;
