@@ -6,6 +6,7 @@
 #include "PlayState.hpp"
 #include "Song.hpp"
 #include "StartedGame.hpp"
+#include "TraceCapture.hpp"
 
 #include "flx/core/G.hpp"
 #include "flx/platform/FileSystem.hpp"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -56,10 +58,8 @@ protected:
     void SetUp() override {
         // The editor is entered from a song, so a week library is current.
         Paths::setCurrentLevel("week1");
-        flx::Trace::setSink([this](const std::string& line) { traces.push_back(line); });
     }
     void TearDown() override {
-        flx::Trace::setSink(nullptr);
         PlayState::SONG = nullptr;
         ChartingState::lastSection = 0;
         Paths::currentLevel.reset();
@@ -112,8 +112,8 @@ protected:
 
     std::vector<SectionNote> notesOf(std::size_t index) { return editor->_song->section(index).sectionNotes(); }
 
-    std::vector<std::string> traces;
     testsupport::StartedGame game;
+    testsupport::TraceCapture traces;
     flx::Ref<ChartingState> editor;
 };
 
@@ -381,7 +381,7 @@ TEST_F(EditorWithAudio, WritingNotesOnTheNoteTabAtTheMusicsTime) {
     EXPECT_DOUBLE_EQ(notes[0].noteData, 2);
     EXPECT_DOUBLE_EQ(notes[1].strumTime, 2400);
     EXPECT_DOUBLE_EQ(notes[1].noteData, 1);
-    EXPECT_EQ(std::count_if(traces.begin(), traces.end(), [](const std::string& t) { return t.ends_with(": GAMING"); }),
+    EXPECT_EQ(std::count_if(traces.lines().begin(), traces.lines().end(), [](const std::string& t) { return t.ends_with(": GAMING"); }),
               2);
     EXPECT_FALSE(state.curSelectedNote) << "written notes are not selected";
     EXPECT_FALSE(flx::G::save.getString("autosave")) << "nor autosaved";
@@ -676,9 +676,9 @@ TEST_F(EditorFiles, ReloadsThatCannotReadAChartKeepTheOneBeingEdited) {
     clickOn(*button(state, "Song", "load autosave"));
     frame();
     EXPECT_EQ(game.harness->stateAs<ChartingState>(), &state);
-    EXPECT_NE(std::find_if(traces.begin(), traces.end(),
-                           [](const std::string& t) { return t.ends_with(": Nothing has been autosaved yet"); }),
-              traces.end());
+    EXPECT_TRUE(std::ranges::any_of(traces.lines(), [](const std::string& t) {
+        return t.ends_with(": Nothing has been autosaved yet");
+    }));
 
     // A song that has a chart file: its normal difficulty, opened at the section of the last
     // play-test.
@@ -722,4 +722,44 @@ TEST_F(Editor, BadChartValuesAreDrawnWithoutHarm) {
     EXPECT_EQ(Conductor::bpm, 120) << "the tempo of 0 was passed over";
     state.changeSection(0);
     EXPECT_TRUE(game.harness->savePng(MORV_BUILD_ROOT "/chart-editor-bad-values.png"));
+}
+
+TEST_F(EditorFiles, AChartMadeInTheEditorSavedAndReadBackPlays) {
+    // Tempo 100: 150 ms a step. The second section is the player's: columns 0 to 3.
+    ChartingState& state = open(chart(100, section({"", 16, false}) + "," + section(), "Tutorial"));
+    tap(SDL_SCANCODE_RIGHT);
+    for (const auto& [column, row] : std::vector<std::pair<int, int>>{{0, 0}, {1, 2}, {3, 4}, {6, 6}}) {
+        clickWorld(column * 40 + 20, row * 40 + 20);
+    }
+    ASSERT_EQ(notesOf(1).size(), 4u);
+    showTab("Song");
+    clickOn(*button(state, "Song", "Save"));
+    for (int i = 0; i < 2000 && state._file; ++i) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const auto text = flx::FileSystem::readText((game.workFolder() / "tutorial.json").string());
+    ASSERT_TRUE(text);
+
+    PlayState::SONG = std::make_shared<SongData>(Song::parseJSONshit(*text));
+    auto play = flx::make<PlayState>();
+    game.enter(play);
+    std::vector<flx::Ref<Note>> playerNotes;
+    for (const auto& note : play->unspawnNotes) {
+        if (note->mustPress && !note->isSustainNote) playerNotes.push_back(note);
+    }
+    ASSERT_EQ(playerNotes.size(), 3u) << "the fourth note is the opponent's";
+    const std::array<SDL_Scancode, 4> laneKeys{SDL_SCANCODE_LEFT, SDL_SCANCODE_DOWN, SDL_SCANCODE_UP, SDL_SCANCODE_RIGHT};
+    for (const auto& note : playerNotes) {
+        for (int i = 0; i < 2000 && Conductor::songPosition < note->strumTime; ++i) {
+            game.harness->frame(std::min(1000.0 / 120, note->strumTime - Conductor::songPosition));
+        }
+        game.harness->pressKey(laneKeys[std::size_t(note->noteData)]);
+        frame();
+        game.harness->releaseKey(laneKeys[std::size_t(note->noteData)]);
+        frame();
+        EXPECT_TRUE(note->wasGoodHit) << note->strumTime;
+    }
+    EXPECT_EQ(PlayState::sicks, 3);
+    EXPECT_EQ(PlayState::misses, 0);
 }
