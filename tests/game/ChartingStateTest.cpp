@@ -550,7 +550,7 @@ TEST_F(EditorPanels, CopyClearSwapAndResetSections) {
     typeNumber(*offset, "0");
     clickOn(*copy);
     EXPECT_EQ(times(3).size(), 8u) << "a section copied onto itself, once";
-    for (const std::string& far : {"9", "-5"}) {
+    for (const char* far : {"9", "-5"}) {
         typeNumber(*offset, far);
         clickOn(*copy);
         EXPECT_EQ(times(3).size(), 8u) << "no section " << far << " away";
@@ -662,7 +662,7 @@ TEST_F(EditorFiles, AutosaveSurvivesARestartAndReloadsWithOneMoreSection) {
 TEST_F(EditorFiles, ReloadsThatCannotReadAChartKeepTheOneBeingEdited) {
     ChartingState& state = open(chart(120, section({"[0,1,0]"})));
     showTab("Song");
-    for (const std::string& name : {"No Such Song", "../tutorial"}) {
+    for (const char* name : {"No Such Song", "../tutorial"}) {
         typeSongName(name);
         clickOn(*button(state, "Song", "Reload JSON"));
         frame();
