@@ -53,6 +53,9 @@ void Alphabet::addText() {
         add(letter);
         lastSprite = letter;
     }
+    // What follows a row (the freeplay icons) reads its size.
+    width = boundsWidth();
+    height = boundsHeight();
 }
 
 void Alphabet::startTypedText() {

@@ -168,7 +168,7 @@ void LoadReplayState::addWeek(const std::vector<std::string>& weekSongs, int wee
 
 int LoadReplayState::getWeekNumbFromSong(const std::string& songName) const {
     int week = 0;
-    for (const SongWeekEntry& entry : songs) {
+    for (const SongMetadata& entry : songs) {
         if (CoolUtil::lowerCase(entry.songName) == songName) week = entry.week;
     }
     return week;

@@ -2,7 +2,7 @@
 
 #include "Alphabet.hpp"
 #include "MusicBeatState.hpp"
-#include "SongWeekEntry.hpp"
+#include "SongMetadata.hpp"
 
 #include "flx/core/Group.hpp"
 #include "flx/text/Text.hpp"
@@ -28,7 +28,7 @@ public:
     int getWeekNumbFromSong(const std::string& songName) const;
 
     int curSelected = 0;
-    std::vector<SongWeekEntry> songs;
+    std::vector<SongMetadata> songs;
     std::vector<std::string> controlsStrings;
     std::vector<std::string> actualNames;
     flx::Ref<flx::Group<Alphabet>> grpControls;

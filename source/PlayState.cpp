@@ -2,6 +2,7 @@
 
 #include "Conductor.hpp"
 #include "CoolUtil.hpp"
+#include "DialogueBox.hpp"
 #include "Discord.hpp"
 #include "Main.hpp"
 #include "Paths.hpp"
@@ -77,6 +78,11 @@ void PlayState::create() {
 
     const flx::Point camPos = buildStage();
 
+    // Made for every song; only the school intro shows it.
+    auto doof = flx::make<DialogueBox>(false, dialogue);
+    doof->scrollFactor.set(0, 0);
+    doof->finishThing = [this] { startCountdown(); };
+
     Conductor::songPosition = -5000;
 
     strumLine = flx::make<flx::Sprite>(0, 50);
@@ -108,9 +114,10 @@ void PlayState::create() {
     flx::G::fixedTimestep = false;
 
     buildInterface();
+    doof->cameras = {camHUD};
 
     startingSong = true;
-    chooseIntro();
+    chooseIntro(doof);
 
     if (!loadRep) rep = std::make_shared<Replay>("na");
 

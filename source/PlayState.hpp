@@ -31,6 +31,8 @@
 
 // The play screen: one chart from its intro to its end. Its statics carry the selection a menu
 // makes into the next play, and the few values that outlive one song; its fields are one play's.
+class DialogueBox;
+
 class PlayState : public MusicBeatState {
 public:
     static std::string curStage;
@@ -126,8 +128,9 @@ public:
     flx::Ref<flx::State> makeFresh() const override;
     void destroy() override;
 
-    // Stands in for the school cut-scene until the dialogue box exists: the countdown at once.
-    void schoolIntro();
+    // The school cut-scene: the black (or, for thorns, the red) screen and the spirit's death,
+    // then the dialogue box, or without a box the countdown.
+    void schoolIntro(const flx::Ref<DialogueBox>& dialogueBox);
     flx::Ref<flx::Timer> startTimer;
     bool perfectMode = false;
     void startCountdown();
@@ -218,7 +221,7 @@ private:
     // Stage props and the three characters; returns the camera start point.
     flx::Point buildStage();
     void buildInterface();
-    void chooseIntro();
+    void chooseIntro(const flx::Ref<DialogueBox>& doof);
     void lightsOnIntro();
     // The beat's actions of the stage's actors.
     void stageBeat();

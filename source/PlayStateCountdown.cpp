@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-void PlayState::chooseIntro() {
+void PlayState::chooseIntro(const flx::Ref<DialogueBox>& doof) {
     if (!isStoryMode) {
         startCountdown();
         return;
@@ -21,9 +21,9 @@ void PlayState::chooseIntro() {
         lightsOnIntro();
     } else if (song == "roses" || song == "roses-pixel") {
         flx::G::sound->play(Paths::sound("ANGRY"));
-        schoolIntro();
+        schoolIntro(doof);
     } else if (song == "senpai" || song == "senpai-pixel" || song == "thorns" || song == "thorns-pixel") {
-        schoolIntro();
+        schoolIntro(doof);
     } else {
         startCountdown();
     }
@@ -52,8 +52,6 @@ void PlayState::lightsOnIntro() {
         });
     });
 }
-
-void PlayState::schoolIntro() { startCountdown(); }
 
 void PlayState::startCountdown() {
     inCutscene = false;

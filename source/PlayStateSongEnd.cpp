@@ -14,6 +14,7 @@
 #include "flx/core/TransitionableState.hpp"
 #include "flx/platform/Trace.hpp"
 
+#include <algorithm>
 #include <exception>
 
 void PlayState::endSong() {
@@ -50,10 +51,13 @@ void PlayState::endSong() {
         transIn = flx::TransitionableState::defaultTransIn;
         transOut = flx::TransitionableState::defaultTransOut;
         flx::G::switchState(flx::make<StoryMenuState>());
+        auto& unlocked = StoryMenuState::weekUnlocked;
+        if (!unlocked.empty()) unlocked[std::size_t(std::clamp(storyWeek + 1, 0, int(unlocked.size()) - 1))] = true;
         if (SONG->validScore()) {
             NGio::unlockMedal(60961);
             Highscore::saveWeekScore(storyWeek, campaignScore, storyDifficulty);
         }
+        flx::G::save.data()["weekUnlocked"] = unlocked;
         flx::G::save.flush();
         return;
     }
@@ -68,9 +72,8 @@ void PlayState::endSong() {
         nextChart = Song::loadFromJson(CoolUtil::lowerCase(nextSong) + difficulty, nextSong);
     } catch (const std::exception& error) {
         // The week cannot go on: back to the story menu, with the reason.
-        FLX_TRACE("{}", error.what());
         sound.playMusic(Paths::music("freakyMenu"));
-        flx::G::switchState(flx::make<StoryMenuState>());
+        flx::G::switchState(flx::make<StoryMenuState>(error.what()));
         return;
     }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,31 @@ public:
     bool changeBPM() const;
     bool altAnim() const;
 
+    // The writes below make the section an object, and its "sectionNotes" a list, when they are
+    // not.
+    void setLengthInSteps(int value);
+    void setMustHitSection(bool value);
+    void setBpm(int value);
+    void setChangeBPM(bool value);
+    void setAltAnim(bool value);
+
+    // The entries of "sectionNotes" one at a time, read as sectionNotes() reads them.
+    std::size_t noteCount() const;
+    SectionNote note(std::size_t index) const;
+    void addNote(nlohmann::ordered_json entry);
+    void setNote(std::size_t index, nlohmann::ordered_json entry);
+    void removeNote(std::size_t index);
+    // The third value of an entry that is a list, filled out to three values first.
+    void setSustainLength(std::size_t index, double value);
+    // A new empty list.
+    void clearNotes();
+
     nlohmann::ordered_json& json() { return *node_; }
     const nlohmann::ordered_json& json() const { return *node_; }
 
 private:
+    nlohmann::ordered_json& field(const char* key);
+    nlohmann::ordered_json& notes();
+
     nlohmann::ordered_json* node_;
 };

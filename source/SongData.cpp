@@ -16,6 +16,18 @@ std::string SongData::player2() const { return JsonRead::text(record_, "player2"
 bool SongData::validScore() const { return JsonRead::boolean(record_, "validScore").value_or(false); }
 
 void SongData::setValidScore(bool value) { record_["validScore"] = value; }
+void SongData::setSong(const std::string& value) { record_["song"] = value; }
+void SongData::setBpm(int value) { record_["bpm"] = value; }
+void SongData::setNeedsVoices(bool value) { record_["needsVoices"] = value; }
+void SongData::setSpeed(double value) { record_["speed"] = value; }
+void SongData::setPlayer1(const std::string& value) { record_["player1"] = value; }
+void SongData::setPlayer2(const std::string& value) { record_["player2"] = value; }
+
+void SongData::addSection(nlohmann::ordered_json section) {
+    auto& list = record_["notes"];
+    if (!list.is_array()) list = nlohmann::ordered_json::array();
+    list.push_back(std::move(section));
+}
 
 std::size_t SongData::sectionCount() const {
     const auto* list = JsonRead::array(record_, "notes");

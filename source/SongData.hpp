@@ -25,6 +25,14 @@ public:
     bool validScore() const;
 
     void setValidScore(bool value);
+    void setSong(const std::string& value);
+    void setBpm(int value);
+    void setNeedsVoices(bool value);
+    void setSpeed(double value);
+    void setPlayer1(const std::string& value);
+    void setPlayer2(const std::string& value);
+    // Appends to "notes", which becomes a list first when it is not one.
+    void addSection(nlohmann::ordered_json section);
 
     std::size_t sectionCount() const;
     SectionData section(std::size_t index);

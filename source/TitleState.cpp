@@ -11,6 +11,7 @@
 #include "OutdatedSubState.hpp"
 #include "Paths.hpp"
 #include "PlayerSettings.hpp"
+#include "StoryMenuState.hpp"
 #include "VornEngineData.hpp"
 
 #include "flx/assets/Assets.hpp"
@@ -78,6 +79,13 @@ void TitleState::create() {
     flx::G::save.bind("zintra", "marlowick");
     VornEngineData::initSave([](double cap) { Main::current().setFPSCap(cap); });
     Highscore::load();
+
+    // The saved list is only a sign that a week was finished once; it is never read back.
+    if (flx::G::save.data().contains("weekUnlocked")) {
+        std::vector<bool>& unlocked = StoryMenuState::weekUnlocked;
+        if (unlocked.size() < 4) unlocked.insert(unlocked.begin(), true);
+        unlocked[0] = true;
+    }
 
     flx::G::timers.start(1, [this](flx::Timer&) { startIntro(); });
 }

@@ -202,7 +202,8 @@ TEST_F(MainMenu, AChosenEntrySwitchesWhenItsFlickerEnds) {
         EXPECT_TRUE(c.isTarget(game.harness->state()));
         Texts messages;
         for (const std::string& line : traces) {
-            EXPECT_EQ(line.rfind("source/MainMenuState:", 0), 0u) << line;
+            // The screen entered traces its own creation.
+            if (line.rfind("source/MainMenuState:", 0) != 0) continue;
             messages.push_back(line.substr(line.find(": ") + 2));
         }
         EXPECT_EQ(messages, c.traces);

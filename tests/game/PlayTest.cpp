@@ -5,7 +5,9 @@
 #include "LoadingState.hpp"
 #include "PlayState.hpp"
 #include "Song.hpp"
+#include "ScreenInput.hpp"
 #include "StartedGame.hpp"
+#include "StoryMenuState.hpp"
 
 #include "flx/core/G.hpp"
 #include "flx/platform/Trace.hpp"
@@ -383,4 +385,35 @@ TEST_F(Play, DownscrollMirrorsTheNotes) {
     const double speed = flx::Math::roundDecimal(PlayState::SONG->speed(), 2);
     EXPECT_NEAR(placed[false].second, 500 * 0.45 * speed, 1e-6);
     EXPECT_NEAR(placed[true].second, -placed[false].second, 1e-6);
+}
+
+// The end of each song of a story week: the next song follows with the campaign score carried,
+// and the last one saves the week score and opens the next week.
+TEST_F(Play, StoryWeekAdvancesSongBySongThenSavesTheWeek) {
+    StoryMenuState::weekUnlocked = {true, false, false};
+    PlayState::campaignScore = 0;
+    PlayState::storyPlaylist = {"Bopeebo", "Fresh"};
+    PlayState& first = start("Bopeebo", 2, 1);
+    PlayState::isStoryMode = true;
+    first.songScore = 1200;
+    first.endSong();
+    PlayState* second = &first;
+    for (int i = 0; i < 300 && second == &first; ++i) {
+        game.harness->frame();
+        second = game.harness->stateAs<PlayState>();
+    }
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, &first);
+    EXPECT_EQ(PlayState::SONG->song(), "Fresh");
+    EXPECT_EQ(PlayState::storyPlaylist, (std::vector<std::string>{"Fresh"}));
+    EXPECT_EQ(PlayState::campaignScore, 1200);
+
+    second->songScore = 800;
+    second->endSong();
+    EXPECT_NE(testsupport::waitForState<StoryMenuState>(*game.harness), nullptr);
+    EXPECT_EQ(PlayState::campaignScore, 2000);
+    EXPECT_EQ(Highscore::getWeekScore(1, 2), 2000);
+    EXPECT_EQ(StoryMenuState::weekUnlocked, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(flx::G::save.data()["weekUnlocked"], nlohmann::json({true, false, true}));
+    StoryMenuState::weekUnlocked = std::vector<bool>(9, true);
 }

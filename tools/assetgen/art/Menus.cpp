@@ -5,6 +5,7 @@
 #include "Registry.hpp"
 #include "Style.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -72,6 +73,18 @@ void mainMenu(Output& out) {
 
 void campaignUi(Output& out) {
     Atlas atlas;
+    // The story menu sizes its difficulty selector from the atlas's first frame and shifts the
+    // normal word 50 px further left than the others: easy and hard come first and as wide as
+    // that frame, normal 100 px wider, so that all three words centre between the arrows.
+    const char* words[3] = {"EASY", "NORMAL", "HARD"};
+    const Color colors[3] = {0xFF7CF07A, 0xFFFFD23F, 0xFFFF5F7A};
+    // The selector starts right of the first week's title and must end inside the screen: the
+    // words and the titles are sized for that.
+    const int narrow = int(std::max({textWidth("EASY", 48), textWidth("HARD", 48), textWidth("NORMAL", 48) - 100})) + 24;
+    for (int d = 0; d < 3; ++d) {
+        const int w = d == 1 ? narrow + 100 : narrow;
+        atlas.addFrames(words[d], 1, w, 100, [&](cairo_t* cr, int) { bannerText(cr, words[d], w / 2.0, 50, 48, colors[d]); });
+    }
     atlas.addFrames("lock", 1, 100, 120, [](cairo_t* cr, int) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, 50, 50, 26, M_PI, 2 * M_PI);
@@ -105,19 +118,13 @@ void campaignUi(Output& out) {
     arrow("arrow push left", LEFT, true);
     arrow("arrow right", RIGHT, false);
     arrow("arrow push right", RIGHT, true);
-    const char* words[3] = {"EASY", "NORMAL", "HARD"};
-    const Color colors[3] = {0xFF7CF07A, 0xFFFFD23F, 0xFFFF5F7A};
-    for (int d = 0; d < 3; ++d) {
-        const int w = int(textWidth(words[d], 64)) + 40;
-        atlas.addFrames(words[d], 1, w, 100, [&](cairo_t* cr, int) { bannerText(cr, words[d], w / 2.0, 50, 64, colors[d]); });
-    }
     out.sparrow("default", "campaign_menu_UI_assets", atlas);
 
     const char* titles[9] = {"TUTORIAL", "WEEK 1", "WEEK 2", "WEEK 3", "WEEK 4", "WEEK 5", "WEEK 6", "WEEK 7", "WEEK 8"};
     for (int week = 0; week < 9; ++week) {
-        const int w = int(textWidth(titles[week], 64)) + 40;
+        const int w = int(textWidth(titles[week], 54)) + 40;
         Canvas title(w, 96);
-        bannerText(title.cr(), titles[week], w / 2.0, 48, 64, PAPER);
+        bannerText(title.cr(), titles[week], w / 2.0, 48, 54, PAPER);
         out.image("default", "storymenu/week" + std::to_string(week), title);
     }
 }

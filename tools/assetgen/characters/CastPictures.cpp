@@ -160,14 +160,16 @@ const Registration extraIcons{"cast-extra-icons", [](Output& out) {
 }};
 
 // Story menu: every character in a 500 x 500 frame, feet on the same line; the menu sizes them
-// all from the first frame's width.
+// all from the first frame's width. The hero stands higher in his frame: the menu draws him
+// larger and lower than the others, and his feet would reach the week titles under the band.
 constexpr int MENU = 500;
+constexpr int HERO_LIFT = 80;
 
 void menuFrames(Atlas& atlas, const std::string& prefix, int frames, double scale, std::function<int(int)> drawingOf,
-                std::function<void(cairo_t*, int)> draw) {
+                std::function<void(cairo_t*, int)> draw, int lift = 0) {
     for (int i = 0; i < frames; ++i) {
         Canvas canvas(MENU, MENU);
-        cairo_translate(canvas.cr(), MENU / 2.0, MENU - 20);
+        cairo_translate(canvas.cr(), MENU / 2.0, MENU - 20 - lift);
         cairo_scale(canvas.cr(), scale, scale);
         draw(canvas.cr(), drawingOf(i));
         atlas.addFrame(frameName(prefix, i), std::move(canvas));
@@ -180,9 +182,9 @@ const Registration menuCharacters{"cast-menu-characters", [](Output& out) {
         return [paint, facing](cairo_t* cr, int d) { paint(cr, idle(d, 4, facing)); };
     };
     auto idleStep = [](int i) { return step(i, 12, 4); };
-    menuFrames(atlas, "BF idle dance white", 12, 0.95, idleStep, idler(vectorPainter(heroLook()), -1));
+    menuFrames(atlas, "BF idle dance white", 12, 0.95, idleStep, idler(vectorPainter(heroLook()), -1), HERO_LIFT);
     menuFrames(atlas, "BF HEY!!", 6, 0.95, [](int i) { return i < 2 ? 0 : 1; },
-               [](cairo_t* cr, int d) { drawFigure(cr, 0, 0, heroLook(), hey(d, -1)); });
+               [](cairo_t* cr, int d) { drawFigure(cr, 0, 0, heroLook(), hey(d, -1)); }, HERO_LIFT);
     menuFrames(atlas, "GF Dancing Beat WHITE", 15, 0.72, [](int i) { return danceDrawing(i); }, [](cairo_t* cr, int d) {
         drawGirlfriend(cr, girlfriendLook(), danceDrawingPose(d), danceThump(d));
     });
