@@ -132,7 +132,7 @@ SheetSpec gfSheet(flx::Point reference, flx::Point anchor, int width, int height
     return {.reference = reference, .anchor = anchor, .width = width, .height = height};
 }
 
-// From (400, 130) her speaker stands at (759, 878), behind and between the singers. As the
+// From (400, 130) her speaker stands at (799, 878), behind and between the singers. As the
 // opponent she stands there in the open, and the frame's middle puts the camera on her whole
 // figure.
 const SheetSpec SPEAKER_SHEET = gfSheet({0, -9}, {399, 739}, 682, 1216);

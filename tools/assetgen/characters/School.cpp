@@ -132,7 +132,7 @@ SheetSpec pixelSheet(flx::Point reference, flx::Point anchor, int width, int hei
 // The pixel songs stand further back on the street than the others: the player's feet at
 // (910, 980), the opponent's at (281, 971).
 const SheetSpec PIXEL_HERO = pixelSheet({0, 0}, {40, 245}, 120, 464);
-const SheetSpec PIXEL_SPIRIT = pixelSheet({-220, -280}, {344, 554}, 782, 1132);
+const SheetSpec PIXEL_SPIRIT = pixelSheet({-220, -280}, {344, 574}, 782, 1180);
 
 std::vector<AnimSpec> pixelRows(const Look& look, Pose (*mood)(Pose), std::initializer_list<Row> rows) {
     const Painter paint = vectorPainter(look);
@@ -163,7 +163,7 @@ const Registration senpaiPixel{"char-senpai-pixel", [](Output& out) {
                                   {"Angry Senpai RIGHT NOTE", Act::Right, {0, 0}},
                                   {"Angry Senpai DOWN NOTE", Act::Down, {14, 0}}}))
         anims.push_back(std::move(a));
-    writeSheet(out, "shared", "weeb/senpai_pixel", pixelSheet({0, 0}, {289, 615}, 682, 1272), anims);
+    writeSheet(out, "shared", "weeb/senpai_pixel", pixelSheet({0, 0}, {289, 635}, 682, 1320), anims);
 }};
 
 // Packer text: frames are stored untrimmed, so this sheet keeps few drawings in its big frames.
