@@ -61,25 +61,33 @@ void stageBack(Output& out) {
     out.image("shared", "stageback", canvas);
 }
 
+// The boards run towards the back wall; the singers stand on the front half, the speaker further
+// back. The top of the picture is left clear: the floor meets the wall at y 126.
 void stageFront(Output& out) {
-    Canvas canvas(2400, 420);
+    constexpr int W = 2400, H = 500, BACK = 126;
+    Canvas canvas(W, H);
     cairo_t* cr = canvas.cr();
-    cairo_rectangle(cr, 0, 20, 2400, 400);
-    fillGradientOutlined(cr, 0xFFB7794A, 0xFF6E4126, 20, 420);
-    for (int y = 80; y < 420; y += 70) {
+    cairo_rectangle(cr, -10, BACK, W + 20, H - BACK + 10);
+    fillGradientOutlined(cr, 0xFF8A5634, 0xFFC08252, BACK, H);
+    // Seams between boards: rows closer together towards the back, joints converging on the
+    // middle of the wall.
+    for (int row = 1; row < 9; ++row) {
+        const double t = row / 9.0;
+        const double y = BACK + (H - BACK) * t * t;
         cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, 2400, y);
+        cairo_line_to(cr, W, y);
     }
-    for (int row = 0; row * 70 + 20 < 420; ++row)
-        for (int x = (row % 2) * 150; x < 2400; x += 300) {
-            cairo_move_to(cr, x, 20 + row * 70);
-            cairo_line_to(cr, x, 20 + row * 70 + 60);
-        }
+    for (int i = -12; i <= 12; ++i) {
+        cairo_move_to(cr, W / 2.0 + i * 70, BACK);
+        cairo_line_to(cr, W / 2.0 + i * 260, H);
+    }
     cairo_set_line_width(cr, THIN);
-    setColor(cr, 0xFF4E2C18);
+    setColor(cr, 0xFF5A3420);
     cairo_stroke(cr);
-    cairo_rectangle(cr, 0, 14, 2400, 18);
-    fillOutlined(cr, 0xFFE0A773, THIN);
+    // The skirting where the floor meets the wall, and the shadow it casts.
+    gradientRect(cr, 0, BACK, W, 40, 0x66000000, 0x00000000);
+    cairo_rectangle(cr, -10, BACK - 12, W + 20, 14);
+    fillOutlined(cr, 0xFF3A2A4E, THIN);
     out.image("shared", "stagefront", canvas);
 }
 

@@ -15,13 +15,17 @@ namespace {
 using namespace style;
 using figures::Look;
 
-void limoBody(cairo_t* cr, double x, double y, double w, double h, Color paint, int frame) {
+// Without the raised cabin the roof is flat, at a quarter of the height: a stage to stand on.
+void limoBody(cairo_t* cr, double x, double y, double w, double h, Color paint, int frame, bool cabin = true) {
     roundedRect(cr, x, y + h * 0.25, w, h * 0.55, h * 0.2);
     fillGradientOutlined(cr, shade(paint, 0.3), shade(paint, -0.25), y + h * 0.25, y + h * 0.8);
-    roundedRect(cr, x + w * 0.2, y, w * 0.5, h * 0.35, h * 0.12);
-    fillOutlined(cr, shade(paint, 0.15));
+    const double windows = cabin ? y + h * 0.05 : y + h * 0.33;
+    if (cabin) {
+        roundedRect(cr, x + w * 0.2, y, w * 0.5, h * 0.35, h * 0.12);
+        fillOutlined(cr, shade(paint, 0.15));
+    }
     for (int i = 0; i < 4; ++i) {
-        roundedRect(cr, x + w * (0.23 + i * 0.115), y + h * 0.05, w * 0.1, h * 0.22, 8);
+        roundedRect(cr, x + w * (0.23 + i * 0.115), windows, w * 0.1, h * 0.22, 8);
         fillOutlined(cr, 0xFF3A2E5C, THIN);
     }
     for (double wx : {0.15, 0.82}) {
@@ -64,13 +68,14 @@ void limo(Output& out) {
     dancer.addFrames("bg dancer sketch PINK", 30, 300, 420, [&](cairo_t* cr, int i) {
         const double phase = (i % 15) / 15.0;
         const double bob = std::sin(phase * M_PI);
-        figures::bystander(cr, 150, 410, 380, look, 1 - bob, i < 15 ? bob * 2 - 1 : 1 - bob * 2);
+        figures::bystander(cr, 150, 410, 280, look, 1 - bob, i < 15 ? bob * 2 - 1 : 1 - bob * 2);
     });
     out.sparrow("shared", "limo/limoDancer", dancer);
 
     Atlas drive;
-    drive.addFrames("Limo stage", 4, 2400, 460, [](cairo_t* cr, int i) {
-        limoBody(cr, 20, 30 + (i % 2) * 3, 2360, 400, 0xFFB84DE0, i);
+    // The singers stand on its roof, 250 px down.
+    drive.addFrames("Limo stage", 4, 2400, 560, [](cairo_t* cr, int i) {
+        limoBody(cr, 20, 150 + (i % 2) * 3, 2360, 400, 0xFFB84DE0, i, false);
     });
     out.sparrow("shared", "limo/limoDrive", drive);
 
@@ -141,21 +146,23 @@ void crowd(cairo_t* cr, int w, int h, int rows, int perRow, double frame, unsign
             const Look look{dice.next() < 0.5 ? Color(0xFFF6C7A1) : Color(0xFFB07A52), hairs[dice.below(4)],
                             shirts[dice.below(6)], 0xFF3C3454};
             const double x = (i + 0.5 + (row % 2) * 0.5) * w / double(perRow) + dice.range(-20, 20);
-            const double size = h * (0.55 + row * 0.12);
+            const double size = h * (0.4 + row * 0.1);
             const double bob = std::max(0.0, 1 - frame * 1.6 - dice.range(0, 0.2));
             figures::bystander(cr, x, h * (0.55 + row * 0.22), size, look, bob, bob * 2 - 1);
         }
 }
 
 void mall(Output& out) {
-    Canvas walls(2800, 1500);
+    // Wide enough to fill the view behind the player, far right in the mall.
+    constexpr int WALLS_W = 3600;
+    Canvas walls(WALLS_W, 1500);
     cairo_t* cr = walls.cr();
-    gradientRect(cr, 0, 0, 2800, 1500, 0xFF5B2440, 0xFF2A1830);
-    for (int x = 100; x < 2800; x += 400) {
+    gradientRect(cr, 0, 0, WALLS_W, 1500, 0xFF5B2440, 0xFF2A1830);
+    for (int x = 100; x < WALLS_W; x += 400) {
         cairo_rectangle(cr, x, 0, 80, 1500);
         fillOutlined(cr, 0xFF7A3355);
     }
-    for (int x = 0; x < 2800; x += 140) {
+    for (int x = 0; x < WALLS_W; x += 140) {
         circle(cr, x + 70, 120 + (x / 140 % 2) * 40, 16);
         fillOutlined(cr, x / 140 % 2 ? 0xFFFFE066 : 0xFF7DF3FF, THIN);
     }

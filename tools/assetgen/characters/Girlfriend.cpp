@@ -128,17 +128,16 @@ AnimSpec gfAnim(const Gf& gf, const std::string& prefix, int frames, flx::Point 
             }};
 }
 
-SheetSpec gfSheet(flx::Point reference) {
-    SheetSpec spec;
-    spec.reference = reference;
-    spec.left = 280;
-    spec.right = 280;
-    spec.up = 600;
-    spec.down = 20;
-    return spec;
+SheetSpec gfSheet(flx::Point reference, flx::Point anchor, int width, int height) {
+    return {.reference = reference, .anchor = anchor, .width = width, .height = height};
 }
 
-void fullSet(Output& out, const std::string& key, const Look& look) {
+// From (400, 130) her speaker stands at (799, 878), behind and between the singers. As the
+// opponent she stands there in the open, and the frame's middle puts the camera on her whole
+// figure.
+const SheetSpec SPEAKER_SHEET = gfSheet({0, -9}, {399, 739}, 682, 1216);
+
+void fullSet(Output& out, const std::string& key, const Look& look, const SheetSpec& spec = SPEAKER_SHEET) {
     const Gf gf{look};
     std::vector<AnimSpec> a;
     a.push_back(gfAnim(gf, "GF Dancing Beat", 31, {0, -9}, danceDrawing, danceDrawingPose, danceThump));
@@ -183,7 +182,7 @@ void fullSet(Output& out, const std::string& key, const Look& look) {
                        }));
     a.push_back(gfAnim(gf, "GF FEAR", 4, {-2, -17}, [](int i) { return i % 2; },
                        [](int d) { return seated(scared(d, 0)); }));
-    writeSheet(out, "shared", key, gfSheet({0, -9}), a);
+    writeSheet(out, "shared", key, spec, a);
 }
 
 const Registration gf{"char-gf", [](Output& out) { fullSet(out, "GF_assets", girlfriendLook()); }};
@@ -196,7 +195,8 @@ const Registration gfChristmas{"char-gf-christmas", [](Output& out) {
     look.top = 0xFFD8303A;
     look.scarf = true;
     look.accent = 0xFFF4F4F4;
-    fullSet(out, "christmas/gfChristmas", look);
+    // Further right: the festive parents need the left of the mall.
+    fullSet(out, "christmas/gfChristmas", look, gfSheet({0, -9}, {600, 742}, 900, 1000));
 }};
 
 const Registration gfIphone{"char-gf-iphone", [](Output& out) {
@@ -217,9 +217,8 @@ const Registration gfCar{"char-gf-car", [](Output& out) {
         return p;
     };
     std::vector<AnimSpec> a{gfAnim(gf, prefix, 31, {0, 0}, danceDrawing, pose)};
-    SheetSpec spec = gfSheet({0, 0});
-    spec.up = 420;
-    writeSheet(out, "shared", "gfCar", spec, a);
+    // Seated on the limo's cabin, behind the singers; the limo in front hides her feet.
+    writeSheet(out, "shared", "gfCar", gfSheet({0, 0}, {530, 672}, 800, 700), a);
 }};
 
 const Registration gfPixel{"char-gf-pixel", [](Output& out) {
@@ -228,20 +227,18 @@ const Registration gfPixel{"char-gf-pixel", [](Output& out) {
     look.pixelArt = true;
     const Gf gf{look};
     std::vector<AnimSpec> a{gfAnim(gf, "GF IDLE", 31, {0, 0}, danceDrawing, danceDrawingPose, danceThump)};
-    SheetSpec spec;
+    // Enlarged six times about the frame's centre: the speaker lands at (582, 868), between the
+    // pixel singers and a step behind them.
+    SheetSpec spec = gfSheet({0, 0}, {50, 128}, 120, 132);
     spec.scale = 6;
     spec.pixelArt = true;
-    spec.left = 42;
-    spec.right = 42;
-    spec.up = 90;
-    spec.down = 2;
     writeSheet(out, "shared", "weeb/gfPixel", spec, a);
 }};
 
 const Registration title{"cast-gf-dance-title", [](Output& out) {
     const Gf gf{girlfriendLook()};
     std::vector<AnimSpec> a{gfAnim(gf, "gfDance", 31, {0, 0}, danceDrawing, danceDrawingPose, danceThump)};
-    writeSheet(out, "default", "gfDanceTitle", gfSheet({0, 0}), a);
+    writeSheet(out, "default", "gfDanceTitle", gfSheet({0, 0}, {280, 600}, 560, 620), a);
 }};
 
 } // namespace

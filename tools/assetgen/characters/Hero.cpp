@@ -149,26 +149,27 @@ std::vector<AnimSpec> heroAnims(const Painter& paint, int rows) {
     return a;
 }
 
-SheetSpec heroSheet() {
-    SheetSpec spec;
-    spec.reference = {-5, 0};
-    spec.left = 230;
-    spec.right = 230;
-    spec.up = 480;
-    spec.down = 30;
-    return spec;
+SheetSpec heroSheet(flx::Point anchor, int width, int height) {
+    return {.reference = {-5, 0}, .anchor = anchor, .width = width, .height = height};
 }
 
 namespace {
 
-void hero(Output& out, const std::string& key, const Look& look, int rows) {
-    writeSheet(out, "shared", key, heroSheet(), heroAnims(vectorPainter(look), rows));
+// The player stands at (770, 450) on most stages: feet at (1105, 980), on the floor the stages
+// draw there. The camera looks 100 px left of and above the frame's middle, which shows him a
+// little right of the screen's centre with the floor below him.
+SheetSpec playerSheet() { return heroSheet({330, 530}, 600, 740); }
+
+void hero(Output& out, const std::string& key, const Look& look, int rows, const SheetSpec& spec) {
+    writeSheet(out, "shared", key, spec, heroAnims(vectorPainter(look), rows));
 }
 
-const Registration bf{"char-bf", [](Output& out) { hero(out, "BOYFRIEND", heroLook(), 14); }};
+const Registration bf{"char-bf", [](Output& out) { hero(out, "BOYFRIEND", heroLook(), 14, playerSheet()); }};
 
-const Registration bfBad{"char-bf-bad", [](Output& out) { hero(out, "BOYFRIENDbad", heroBadLook(), 9); }};
+const Registration bfBad{"char-bf-bad", [](Output& out) { hero(out, "BOYFRIENDbad", heroBadLook(), 9, playerSheet()); }};
 
+// On the limo roof: feet at (1285, 800), and the camera (300 px left of the middle here) keeps
+// the limo's flank in view below him.
 const Registration bfCar{"char-bf-car", [](Output& out) {
     Look look = heroLook();
     look.jacket = true;
@@ -178,9 +179,11 @@ const Registration bfCar{"char-bf-car", [](Output& out) {
     look.scarf = true;
     look.hat = Hat::None;
     look.hair = Hair::Windswept;
-    hero(out, "bfCar", look, 9);
+    hero(out, "bfCar", look, 9, heroSheet({250, 570}, 754, 828));
 }};
 
+// In the mall the camera looks 200 px above the middle instead of 100: the frame of the other
+// stages serves both malls.
 const Registration bfChristmas{"char-bf-christmas", [](Output& out) {
     Look look = heroLook();
     look.hat = Hat::Beanie;
@@ -188,13 +191,15 @@ const Registration bfChristmas{"char-bf-christmas", [](Output& out) {
     look.top = 0xFFD8303A;
     look.scarf = true;
     look.bottom = 0xFF3A2E5A;
-    hero(out, "christmas/bfChristmas", look, 10);
+    hero(out, "christmas/bfChristmas", look, 10, playerSheet());
 }};
 
+// Shown at its size in the school songs, from (770, 540): feet at (1105, 1070) on the street.
 const Registration bfPixel{"char-bf-pixel", [](Output& out) {
     Look look = heroLook();
     look.height = 66;
-    writeSheet(out, "shared", "weeb/BOYFRIENDgreymiss", heroSheet(), heroAnims(pixelPainter(look, 6), 14));
+    writeSheet(out, "shared", "weeb/BOYFRIENDgreymiss", heroSheet({330, 530}, 766, 888),
+               heroAnims(pixelPainter(look, 6), 14));
 }};
 
 } // namespace

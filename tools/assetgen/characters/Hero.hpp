@@ -17,7 +17,7 @@ Pose heroDeathPose(int d);
 
 // Rows 1..`rows` of the "BF" animation set (idle, sings, misses, hey, death, scared).
 std::vector<AnimSpec> heroAnims(const Painter& paint, int rows);
-// The frame of every bf atlas (anchors relative to the idle offset).
-SheetSpec heroSheet();
+// A bf atlas frame: the idle anchor and the frame size (anchors relative to the idle offset).
+SheetSpec heroSheet(flx::Point anchor, int width, int height);
 
 } // namespace assetgen::cast

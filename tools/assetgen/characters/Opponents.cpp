@@ -170,19 +170,15 @@ void drawParents(cairo_t* cr, const Pose& dadPose, const Pose& momPose, double s
 
 namespace {
 
-SheetSpec sheet(double left, double right, double up, bool mirrored = false) {
-    SheetSpec spec;
-    spec.left = left;
-    spec.right = right;
-    spec.up = up;
-    spec.down = 30;
-    spec.mirrored = mirrored;
-    return spec;
+// The camera looks at the opponent 150 px right of and 100 px above the frame's middle, so the
+// frame is sized to show the player on the right as well, with the floor under everyone.
+SheetSpec sheet(flx::Point anchor, int width, int height, bool mirrored = false) {
+    return {.mirrored = mirrored, .anchor = anchor, .width = width, .height = height};
 }
 
 const Registration dad{"char-dad", [](Output& out) {
-    writeSheet(out, "shared", "DADDY_DEAREST", sheet(330, 330, 720),
-               actAnims(vectorPainter(dadLook()), 1,
+    writeSheet(out, "shared", "DADDY_DEAREST", sheet({418, 857}, 924, 1292),
+               actAnims(vectorPainter(sized(dadLook(), 580)), 1,
                         {{"Dad idle dance", Act::Idle, {0, 0}},
                          {"Dad Sing Note UP", Act::Up, {-6, 50}},
                          {"Dad Sing Note RIGHT", Act::Right, {0, 27}},
@@ -208,13 +204,15 @@ const Registration spooky{"char-spooky", [](Output& out) {
     for (const Row& row : {Row{"spooky UP NOTE", Act::Up, {-20, 26}}, Row{"spooky DOWN note", Act::Down, {-50, -130}},
                            Row{"note sing left", Act::Left, {130, -10}}, Row{"spooky sing right", Act::Right, {-130, -14}}})
         a.push_back(actAnim(paint, 1, row));
-    SheetSpec spec = sheet(280, 280, 520);
-    writeSheet(out, "shared", "spooky_kids_assets", spec, a);
+    writeSheet(out, "shared", "spooky_kids_assets", sheet({405, 671}, 968, 990), a);
 }};
 
-void monster(Output& out, const std::string& key, const Look& look, flx::Point down) {
-    writeSheet(out, "shared", key, sheet(360, 360, 760),
-               actAnims(vectorPainter(look), 1,
+// The monster stands 100 px lower than the kids, on the same floor.
+const SheetSpec HOUSE_SHEET = sheet({405, 771}, 968, 1190);
+
+void monster(Output& out, const std::string& key, const Look& look, flx::Point down, const SheetSpec& spec) {
+    writeSheet(out, "shared", key, spec,
+               actAnims(vectorPainter(sized(look, 540)), 1,
                         {{"monster idle", Act::Idle, {0, 0}},
                          {"monster up note", Act::Up, {-20, 50}},
                          {"monster down", Act::Down, down},
@@ -222,7 +220,7 @@ void monster(Output& out, const std::string& key, const Look& look, flx::Point d
                          {"Monster Right note", Act::Right, {-51, 0}}}));
 }
 
-const Registration monsterJob{"char-monster", [](Output& out) { monster(out, "Monster_Assets", monsterLook(), {-30, -40}); }};
+const Registration monsterJob{"char-monster", [](Output& out) { monster(out, "Monster_Assets", monsterLook(), {-30, -40}, HOUSE_SHEET); }};
 
 const Registration monsterChristmas{"char-monster-christmas", [](Output& out) {
     Look look = monsterLook();
@@ -230,16 +228,17 @@ const Registration monsterChristmas{"char-monster-christmas", [](Output& out) {
     look.scarf = true;
     look.accent = 0xFFE0303C;
     look.top = 0xFF2E7A4E;
-    monster(out, "christmas/monsterChristmas", look, {-40, -94});
+    // The evil mall puts the player far right: a wide frame swings the camera over to him.
+    monster(out, "christmas/monsterChristmas", look, {-40, -94}, sheet({687, 821}, 1608, 1290));
 }};
 
 const Registration monsterIphone{"char-monster-iphone", [](Output& out) {
-    monster(out, "Monster_No_iphone", monsterIphoneLook(), {-30, -40});
+    monster(out, "Monster_No_iphone", monsterIphoneLook(), {-30, -40}, HOUSE_SHEET);
 }};
 
 // Shown mirrored as the opponent, so "Note Right" is drawn pointing right and shows left.
 void pico(Output& out, const std::string& key, const Look& look) {
-    writeSheet(out, "shared", key, sheet(300, 300, 560, true),
+    writeSheet(out, "shared", key, sheet({563, 571}, 968, 790, true),
                actAnims(vectorPainter(look), -1,
                         {{"Pico Idle Dance", Act::Idle, {0, 0}},
                          {"pico Up note0", Act::Up, {-29, 27}},
@@ -257,14 +256,17 @@ const Registration picoJob{"char-pico", [](Output& out) { pico(out, "Pico_QVX_as
 const Registration picoBad{"char-pico-bad", [](Output& out) { pico(out, "Pico_bad", picoBadLook()); }};
 
 const Registration momCar{"char-mom-car", [](Output& out) {
-    writeSheet(out, "shared", "momCar", sheet(320, 320, 680),
-               actAnims(vectorPainter(momLook()), 1,
+    // On the limo roof, feet at (585, 800); her down pose sits 160 px higher in the frame.
+    writeSheet(out, "shared", "momCar", sheet({485, 700}, 1204, 1088),
+               actAnims(vectorPainter(sized(momLook(), 520)), 1,
                         {{"Mom Idle", Act::Idle, {0, 0}},
                          {"Mom Up Pose", Act::Up, {14, 71}},
                          {"MOM DOWN POSE", Act::Down, {20, -160}},
                          {"Mom Left Pose", Act::Left, {250, -23}},
                          {"Mom Pose Left", Act::Right, {10, -60}}}));
 }};
+
+constexpr double PARENTS_SCALE = 0.9;
 
 const Registration parents{"char-parents-christmas", [](Output& out) {
     std::vector<AnimSpec> a;
@@ -290,13 +292,13 @@ const Registration parents{"char-parents-christmas", [](Output& out) {
             const Pose singer = actPose(act, d, 1);
             const Pose rest = idle(act == Act::Idle ? d : 3, 4, 1);
             if (act == Act::Idle)
-                drawParents(cr, singer, singer);
+                drawParents(cr, singer, singer, PARENTS_SCALE);
             else
-                drawParents(cr, mom ? rest : singer, mom ? singer : rest);
+                drawParents(cr, mom ? rest : singer, mom ? singer : rest, PARENTS_SCALE);
         };
         a.push_back(spec);
     }
-    writeSheet(out, "shared", "christmas/mom_dad_christmas_assets", sheet(560, 560, 760), a);
+    writeSheet(out, "shared", "christmas/mom_dad_christmas_assets", sheet({868, 855}, 2086, 1260), a);
 }};
 
 } // namespace

@@ -71,6 +71,12 @@ struct Pose {
     Color tint = 0;          // overlay over the whole figure (misses, flashes); alpha = strength
 };
 
+// The look at another height (the figure scales with it).
+inline Look sized(Look look, double height) {
+    look.height = height;
+    return look;
+}
+
 // Draws the figure with its feet centre (or seat, when sitting) at (x, y).
 void drawFigure(cairo_t* cr, double x, double y, const Look& look, const Pose& pose);
 

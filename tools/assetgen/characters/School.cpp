@@ -75,7 +75,8 @@ Look pixelLook(Look look, double height) {
 
 // Smooth senpai-style sheets: the spirit names with the given offsets and scale.
 void spiritStyle(Output& out, const std::string& key, const Look& look, double scale,
-                 std::initializer_list<flx::Point> offsets, Pose (*mood)(Pose)) {
+                 std::initializer_list<flx::Point> offsets, Pose (*mood)(Pose), flx::Point anchor, int width,
+                 int height) {
     const flx::Point* o = offsets.begin();
     const Painter paint = vectorPainter(look);
     const Act acts[] = {Act::Idle, Act::Up, Act::Right, Act::Left, Act::Down};
@@ -87,26 +88,27 @@ void spiritStyle(Output& out, const std::string& key, const Look& look, double s
         a.draw = [paint, act, mood](cairo_t* cr, int d) { paint(cr, mood(actPose(act, d, 1))); };
         anims.push_back(a);
     }
-    SheetSpec spec;
-    spec.scale = scale;
-    spec.left = spec.right = 300;
-    spec.up = 640;
-    spec.down = 30;
+    const SheetSpec spec{.scale = scale, .anchor = anchor, .width = width, .height = height};
     writeSheet(out, "shared", key, spec, anims);
 }
 
 Pose calm(Pose p) { return p; }
 
+// The school's street is where the player's feet are, at y 1070, and the camera looks 230 px
+// (the spirit: 150 px) right of the frame's middle: the frames are sized to show the player too.
 const Registration senpaiJob{"char-senpai", [](Output& out) {
-    spiritStyle(out, "weeb/senpai", senpaiLook(), 1.13, {{0, 0}, {0, 0}, {-32, 1}, {-13, 5}, {4, 8}}, calm);
+    spiritStyle(out, "weeb/senpai", sized(senpaiLook(), 480), 1.13, {{0, 0}, {0, 0}, {-32, 1}, {-13, 5}, {4, 8}}, calm,
+                {555, 887}, 1108, 1470);
 }};
 
 const Registration senpaiAngry{"char-senpai-angry", [](Output& out) {
-    spiritStyle(out, "weeb/senpai_angry", senpaiAngryLook(), 1.12, {{0, 0}, {5, -2}, {-26, -2}, {-14, 3}, {5, 8}}, angry);
+    spiritStyle(out, "weeb/senpai_angry", sized(senpaiAngryLook(), 480), 1.12,
+                {{0, 0}, {5, -2}, {-26, -2}, {-14, 3}, {5, 8}}, angry, {555, 889}, 1108, 1470);
 }};
 
 const Registration spiritJob{"char-spirit", [](Output& out) {
-    spiritStyle(out, "weeb/spirit", spiritLook(), 1.1, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, haunting);
+    spiritStyle(out, "weeb/spirit", sized(spiritLook(), 500), 1.1, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, haunting,
+                {562, 912}, 1268, 1510);
 }};
 
 // The template: the spirit's shape in plain greys, a stand-in to paint over.
@@ -117,19 +119,20 @@ const Registration spiritTemplate{"char-spirit-template", [](Output& out) {
     look.top = 0xD0A0A0A0;
     look.bottom = 0xB0909090;
     look.eyeColor = 0xFF404040;
-    spiritStyle(out, "weeb/spirit_template", look, 1.1, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, haunting);
+    spiritStyle(out, "weeb/spirit_template", sized(look, 500), 1.1, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, haunting,
+                {562, 912}, 1268, 1510);
 }};
 
-SheetSpec pixelSheet(flx::Point reference, double halfWidth, double up) {
-    SheetSpec spec;
-    spec.scale = 6;
-    spec.pixelArt = true;
-    spec.reference = reference;
-    spec.left = spec.right = halfWidth;
-    spec.up = up;
-    spec.down = 3;
-    return spec;
+// Pixel sheets are enlarged six times about the frame's centre, so a frame far bigger than the
+// figure moves the camera without moving the figure much.
+SheetSpec pixelSheet(flx::Point reference, flx::Point anchor, int width, int height) {
+    return {.scale = 6, .pixelArt = true, .reference = reference, .anchor = anchor, .width = width, .height = height};
 }
+
+// The pixel songs stand further back on the street than the others: the player's feet at
+// (910, 980), the opponent's at (281, 971).
+const SheetSpec PIXEL_HERO = pixelSheet({0, 0}, {40, 245}, 120, 464);
+const SheetSpec PIXEL_SPIRIT = pixelSheet({-220, -280}, {344, 574}, 782, 1180);
 
 std::vector<AnimSpec> pixelRows(const Look& look, Pose (*mood)(Pose), std::initializer_list<Row> rows) {
     const Painter paint = vectorPainter(look);
@@ -160,26 +163,28 @@ const Registration senpaiPixel{"char-senpai-pixel", [](Output& out) {
                                   {"Angry Senpai RIGHT NOTE", Act::Right, {0, 0}},
                                   {"Angry Senpai DOWN NOTE", Act::Down, {14, 0}}}))
         anims.push_back(std::move(a));
-    writeSheet(out, "shared", "weeb/senpai_pixel", pixelSheet({0, 0}, 45, 90), anims);
+    writeSheet(out, "shared", "weeb/senpai_pixel", pixelSheet({0, 0}, {289, 635}, 682, 1320), anims);
 }};
 
-// Packer text: frames are stored untrimmed, so this sheet keeps its frames tight.
+// Packer text: frames are stored untrimmed, so this sheet keeps few drawings in its big frames.
 const Registration spiritPixel{"char-spirit-pixel", [](Output& out) {
-    writeSheet(out, "shared", "weeb/spirit_pixel", pixelSheet({-220, -280}, 40, 86),
-               pixelRows(pixelLook(spiritLook(), 72), haunting,
-                         {{"idle spirit_", Act::Idle, {-220, -280}},
-                          {"up_", Act::Up, {-220, -240}},
-                          {"left_", Act::Left, {-200, -280}},
-                          {"right_", Act::Right, {-220, -280}},
-                          {"spirit down_", Act::Down, {170, 110}}}),
-               true);
+    std::vector<AnimSpec> anims = pixelRows(pixelLook(spiritLook(), 72), haunting,
+                                            {{"idle spirit_", Act::Idle, {-220, -280}},
+                                             {"up_", Act::Up, {-220, -240}},
+                                             {"left_", Act::Left, {-200, -280}},
+                                             {"right_", Act::Right, {-220, -280}},
+                                             {"spirit down_", Act::Down, {170, 110}}});
+    anims[0].drawingOf = [](int i) { return i < 6 ? 0 : 3; };
+    for (std::size_t i = 1; i < anims.size(); ++i)
+        anims[i].drawingOf = [](int) { return 0; };
+    writeSheet(out, "shared", "weeb/spirit_pixel", PIXEL_SPIRIT, anims, true);
 }};
 
 const Registration spiritPixelNew{"char-spirit-pixelnew", [](Output& out) {
     Look look = pixelLook(spiritLook(), 72);
     look.hairColor = 0xFF7A2A5A;
     look.top = 0xD0B05090;
-    writeSheet(out, "shared", "weeb/spirit-pixelnew", pixelSheet({-220, -280}, 45, 90),
+    writeSheet(out, "shared", "weeb/spirit-pixelnew", PIXEL_SPIRIT,
                pixelRows(look, haunting,
                          {{"IDLE", Act::Idle, {-220, -280}},
                           {"UP", Act::Up, {-230, -200}},
@@ -191,7 +196,7 @@ const Registration spiritPixelNew{"char-spirit-pixelnew", [](Output& out) {
 Pose same(Pose p) { return p; }
 
 const Registration bfPixel2{"char-bf-pixel2", [](Output& out) {
-    writeSheet(out, "shared", "weeb/bfPixel", pixelSheet({0, 0}, 45, 84),
+    writeSheet(out, "shared", "weeb/bfPixel", PIXEL_HERO,
                pixelRows(pixelLook(heroLook(), 64), same,
                          {{"BF IDLE", Act::Idle, {0, 0}},
                           {"BF UP NOTE", Act::Up, {0, 0}},
@@ -228,7 +233,8 @@ const Registration bfPixelDead{"char-bf-pixel-dead", [](Output& out) {
                          drawFigure(cr, 0, 0, look, heroDeathPose(3));
                          heart(cr, 0, -72, d == 0 ? 3 : 2, d == 0 ? Color(0xFFFFFFFF) : Color(0xFFFF8A9A));
                      }});
-    writeSheet(out, "shared", "weeb/bf_pixel_dead", pixelSheet({0, 0}, 45, 90), anims);
+    // Falls where the pixel hero stood.
+    writeSheet(out, "shared", "weeb/bf_pixel_dead", PIXEL_HERO, anims);
 }};
 
 // Portraits: a bust, sliding up into place over three frames. The left speaker stands in the
