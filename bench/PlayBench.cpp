@@ -1,8 +1,8 @@
 // The busiest play screen: the densest generated chart (hard) played headless from its entry to
 // its last note through a replay that hits every player note. Reports, at the median and the
 // 99th percentile, CPU per update and per draw on the recording backend, the software-rendered
-// frame beside the same quads drawn by a bare SDL loop, the song entry time and the peak RSS,
-// each with its budget.
+// frame beside the same quads drawn by a bare SDL loop, the song entry time (to the first frame
+// drawn) and the game's peak RSS, each with its budget.
 #include "Conductor.hpp"
 #include "CoolUtil.hpp"
 #include "Highscore.hpp"
@@ -44,37 +44,55 @@ void percentiles(benchmark::State& state, const std::string& name, std::vector<d
     state.counters[name + "_p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
 }
 
-// The same quads, one SDL_RenderGeometry call each, on textures made once: the floor.
-double bareSdlUs(const flx::RecordingRenderer& recording, flx::SdlRenderer& renderer) {
-    SDL_Renderer* sdl = renderer.sdl();
-    std::map<const flx::Graphic*, SDL_Texture*> textures;
-    for (const flx::Quad& quad : recording.quads) {
-        if (!quad.graphic || textures.contains(quad.graphic.get())) continue;
+// The same quads drawn by a bare loop, one SDL_RenderGeometry call each: the floor. Its textures
+// are made once for every frame it draws. A smooth quad is drawn filtered, as the game draws it:
+// SDL's software renderer takes nearly twice as long over a filtered quad as over a nearest one,
+// and that is rasterisation, not the engine's cost.
+class BareSdl {
+public:
+    explicit BareSdl(flx::SdlRenderer& renderer) : sdl_(renderer.sdl()) {}
+    ~BareSdl() {
+        for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
+    }
+    BareSdl(const BareSdl&) = delete;
+    BareSdl& operator=(const BareSdl&) = delete;
+
+    double drawUs(const std::vector<flx::Quad>& quads) {
+        for (const flx::Quad& quad : quads) {
+            if (quad.graphic && !textures_.contains({quad.graphic.get(), quad.smooth})) makeTexture(quad);
+        }
+        static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+        const auto start = Clock::now();
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+        for (const flx::Quad& quad : quads) {
+            SDL_Vertex v[4];
+            const SDL_Color c{Uint8(quad.color.red()), Uint8(quad.color.green()), Uint8(quad.color.blue()),
+                              Uint8(quad.color.alpha())};
+            for (int i = 0; i < 4; ++i) {
+                v[i] = SDL_Vertex{{quad.corners[i].x, quad.corners[i].y}, c, {quad.corners[i].u, quad.corners[i].v}};
+            }
+            SDL_RenderGeometry(sdl_, quad.graphic ? textures_[{quad.graphic.get(), quad.smooth}] : nullptr, v, 4,
+                               indices, 6);
+        }
+        SDL_RenderFlush(sdl_);
+        return since(start);
+    }
+
+private:
+    void makeTexture(const flx::Quad& quad) {
         const flx::Graphic& g = *quad.graphic;
         SDL_Texture* texture =
-            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, g.width(), g.height());
+            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, g.width(), g.height());
         SDL_UpdateTexture(texture, nullptr, g.pixels().data(), g.width() * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        textures[quad.graphic.get()] = texture;
+        SDL_SetTextureScaleMode(texture, quad.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        textures_[{quad.graphic.get(), quad.smooth}] = texture;
     }
-    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-    const auto start = Clock::now();
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
-    for (const flx::Quad& quad : recording.quads) {
-        SDL_Vertex v[4];
-        const SDL_Color c{Uint8(quad.color.red()), Uint8(quad.color.green()), Uint8(quad.color.blue()),
-                          Uint8(quad.color.alpha())};
-        for (int i = 0; i < 4; ++i) {
-            v[i] = SDL_Vertex{{quad.corners[i].x, quad.corners[i].y}, c, {quad.corners[i].u, quad.corners[i].v}};
-        }
-        SDL_RenderGeometry(sdl, quad.graphic ? textures[quad.graphic.get()] : nullptr, v, 4, indices, 6);
-    }
-    SDL_RenderFlush(sdl);
-    const double us = since(start);
-    for (auto& [graphic, texture] : textures) SDL_DestroyTexture(texture);
-    return us;
-}
+
+    SDL_Renderer* sdl_;
+    std::map<std::pair<const flx::Graphic*, bool>, SDL_Texture*> textures_;
+};
 
 void BM_PlayDensestChart(benchmark::State& state) {
     for (auto _ : state) {
@@ -101,10 +119,19 @@ void BM_PlayDensestChart(benchmark::State& state) {
         PlayState::loadRep = true;
         PlayState::rep = std::make_shared<Replay>("bench");
 
+        // Entering ends when the song's first frame is drawn: images still decoding and the
+        // textures still to make are part of it.
+        auto software = flx::SdlRenderer::offscreen(flx::G::width, flx::G::height);
         auto play = flx::make<PlayState>();
-        const auto entry = Clock::now();
+        auto start = Clock::now();
         game.enter(LoadingState::getNextState(play));
-        state.counters["song_entry_ms"] = since(entry) / 1000;
+        const double createUs = since(start);
+        start = Clock::now();
+        game.harness->game().draw(*software);
+        const double firstFrameUs = since(start);
+        state.counters["song_create_ms"] = createUs / 1000;
+        state.counters["song_first_frame_ms"] = firstFrameUs / 1000;
+        state.counters["song_entry_ms"] = (createUs + firstFrameUs) / 1000;
 
         // Every player note pressed on its time and held over its hold.
         static const std::array<std::string, 4> lanes{"left", "down", "up", "right"};
@@ -118,12 +145,12 @@ void BM_PlayDensestChart(benchmark::State& state) {
         }
         std::ranges::stable_sort(replay.keyReleases, {}, &ReplayKeyEvent::time);
 
-        auto software = flx::SdlRenderer::offscreen(flx::G::width, flx::G::height);
         flx::RecordingRenderer recording;
-        std::vector<double> updates, draws, softwareFrames, bareFrames;
+        std::vector<double> updates, draws, softwareFrames;
+        std::vector<std::vector<flx::Quad>> sampled;
         int frame = 0;
         while (Conductor::songPosition < lastNote + 500 && !play->paused) {
-            auto start = Clock::now();
+            start = Clock::now();
             game.harness->frame(FRAME_MS);
             updates.push_back(since(start));
             start = Clock::now();
@@ -133,8 +160,20 @@ void BM_PlayDensestChart(benchmark::State& state) {
                 start = Clock::now();
                 game.harness->game().draw(*software);
                 softwareFrames.push_back(since(start));
-                bareFrames.push_back(bareSdlUs(recording, *software));
+                sampled.push_back(recording.quads);
             }
+        }
+
+        // The game's peak, before the floor makes textures of its own.
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const double peakMb = double(usage.ru_maxrss) / 1024;
+        state.counters["peak_rss_mb"] = peakMb;
+
+        std::vector<double> bareFrames;
+        {
+            BareSdl bare(*software);
+            for (const auto& quads : sampled) bareFrames.push_back(bare.drawUs(quads));
         }
         percentiles(state, "update", updates);
         percentiles(state, "draw_recording", draws);
@@ -151,16 +190,12 @@ void BM_PlayDensestChart(benchmark::State& state) {
         state.counters["sicks"] = PlayState::sicks;
         state.counters["misses"] = PlayState::misses;
 
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const double peakMb = double(usage.ru_maxrss) / 1024;
-        state.counters["peak_rss_mb"] = peakMb;
-
         std::sort(both.begin(), both.end());
         const double p99 = both[std::min(both.size() - 1, both.size() * 99 / 100)] / 1000;
-        std::printf("budgets: update+draw p99 %.3f ms (< 1 ms), software/bare %.2f (<= 1.3), entry %.1f ms (< 150 ms), "
-                    "peak RSS %.0f MB (< 300 MB)\n",
-                    p99, softwareOverBare, state.counters["song_entry_ms"].value, peakMb);
+        std::printf("budgets: update+draw p99 %.3f ms (< 1 ms), software/bare %.2f (<= 1.3), entry %.1f ms (< 150 ms; "
+                    "create %.1f + first frame %.1f), peak RSS %.0f MB (< 300 MB)\n",
+                    p99, softwareOverBare, (createUs + firstFrameUs) / 1000, createUs / 1000, firstFrameUs / 1000,
+                    peakMb);
         PlayState::loadRep = false;
         PlayState::rep = nullptr;
     }

@@ -69,7 +69,10 @@ void SdlRenderer::setClip(const Rect& clip) {
 }
 
 void SdlRenderer::fill(const Rect& area, Color color) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (color.alpha() == 0) return;
+    // Blending an opaque colour gives the colour itself, and the software renderer's plain fill
+    // is ten times faster than its blended one.
+    SDL_SetRenderDrawBlendMode(renderer_, color.alpha() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Uint8(color.red()), Uint8(color.green()), Uint8(color.blue()),
                            Uint8(color.alpha()));
     SDL_FRect rect{float(area.x), float(area.y), float(area.width), float(area.height)};
