@@ -11,6 +11,8 @@
 #include "flx/util/Haxe.hpp"
 #include "flx/util/Math.hpp"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -57,7 +59,7 @@ void PlayState::create() {
 
     detailsText = isStoryMode ? "Story Mode: Week " + std::to_string(storyWeek) : "Freeplay";
     detailsPausedText = "Paused - " + detailsText;
-    presence(songDetails(detailsText), "\n" + accuracyLine(), false);
+    presence(songDetails(detailsText), accuracyLine("\n"), false);
 
     camGame = flx::make<flx::Camera>();
     camHUD = flx::make<flx::Camera>();
@@ -149,7 +151,7 @@ void PlayState::closeSubState() {
         if (startTimer && !startTimer->finished()) startTimer->active = true;
         paused = false;
         if (startTimer && startTimer->finished()) {
-            presence(songDetails(detailsText), "\n" + accuracyLine(), true, songLength - Conductor::songPosition);
+            presence(songDetails(detailsText), accuracyLine("\n"), true, songLength - Conductor::songPosition);
         } else {
             presence(detailsText, SONG->song() + " (" + storyDifficultyText + ") " + generateRanking(), false);
         }
@@ -177,9 +179,9 @@ std::string PlayState::songDetails(const std::string& prefix) const {
     return prefix + " " + SONG->song() + " (" + storyDifficultyText + ") " + generateRanking();
 }
 
-std::string PlayState::accuracyLine() const {
-    return "Acc: " + flx::Haxe::string(truncateFloat(accuracy, 2)) + "% | Score: " + std::to_string(songScore) +
-           " | Misses: " + std::to_string(misses);
+std::string PlayState::accuracyLine(const std::string& lead) const {
+    return fmt::format("{}Acc: {}% | Score: {} | Misses: {}", lead, flx::Haxe::string(truncateFloat(accuracy, 2)),
+                       songScore, misses);
 }
 
 void PlayState::presence(const std::string& details, const std::string& state, bool timed, double endTime) const {

@@ -243,7 +243,8 @@ private:
     // prefix + the song, its difficulty and the ranking, as the presence shows them.
     std::string songDetails(const std::string& prefix) const;
     void presence(const std::string& details, const std::string& state, bool timed, double endTime = 0) const;
-    std::string accuracyLine() const;
+    // The presence state line, after the lead some presences start it with.
+    std::string accuracyLine(const std::string& lead = "") const;
     // The lane flags of the frame from the replay being played back.
     void replayFlags(std::array<bool, 4>& pressed, std::array<bool, 4>& released);
     void recordFlags(const std::array<bool, 4>& pressed, const std::array<bool, 4>& released) const;

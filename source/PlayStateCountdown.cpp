@@ -129,5 +129,5 @@ void PlayState::startSong() {
         songPosBar->numDivisions = 1000;
     }
 
-    presence(songDetails(detailsText), "\n" + accuracyLine(), false);
+    presence(songDetails(detailsText), accuracyLine("\n"), false);
 }

@@ -222,7 +222,7 @@ void PlayState::die() {
     const flx::Point at = screenPosition(*boyfriend);
     openSubState(flx::make<GameOverSubstate>(at.x, at.y));
     presence("GAME OVER -- " + SONG->song() + " (" + storyDifficultyText + ") " + generateRanking(),
-             "\n" + accuracyLine(), false);
+             accuracyLine("\n"), false);
 }
 
 void PlayState::stepHit() {
@@ -241,7 +241,7 @@ void PlayState::resyncVocals() {
     Conductor::songPosition = music.time();
     vocals->setTime(Conductor::songPosition);
     vocals->play();
-    presence(songDetails(detailsText), "\n" + accuracyLine(), false);
+    presence(songDetails(detailsText), accuracyLine("\n"), false);
 }
 
 void PlayState::beatHit() {
