@@ -12,6 +12,8 @@
 
 #include "flx/core/G.hpp"
 
+#include "PlaySelection.hpp"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -23,13 +25,7 @@ namespace {
 class Freeplay : public ::testing::Test {
 protected:
     void TearDown() override {
-        PlayState::SONG = nullptr;
-        PlayState::storyPlaylist.clear();
-        PlayState::isStoryMode = false;
-        PlayState::storyDifficulty = 1;
-        PlayState::storyWeek = 0;
-        PlayState::campaignScore = 0;
-        Paths::currentLevel.reset();
+        testsupport::resetPlaySelection();
     }
 
     FreeplayState& open() { return game->enter(flx::make<FreeplayState>()); }

@@ -9,6 +9,8 @@
 #include "flx/core/G.hpp"
 #include "flx/core/Game.hpp"
 
+#include "PlaySelection.hpp"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -20,14 +22,8 @@ namespace {
 class StoryMenu : public ::testing::Test {
 protected:
     void TearDown() override {
-        PlayState::SONG = nullptr;
-        PlayState::storyPlaylist.clear();
-        PlayState::isStoryMode = false;
-        PlayState::storyDifficulty = 1;
-        PlayState::storyWeek = 0;
-        PlayState::campaignScore = 0;
+        testsupport::resetPlaySelection();
         StoryMenuState::weekUnlocked = std::vector<bool>(9, true);
-        Paths::currentLevel.reset();
     }
 
     StoryMenuState& open() { return game->enter(flx::make<StoryMenuState>()); }
