@@ -2,6 +2,7 @@
 // the character table; also writes character-contact-sheet.png into the build folder.
 #include "AtlasDescription.hpp"
 #include "GeneratedAssets.hpp"
+#include "Pictures.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -360,6 +361,8 @@ TEST(CharacterAtlas, CastPicturesHoldTheirPrefixes) {
 // Every key's first animation beside its sing pose, both placed by the table's offsets at the
 // same sprite position, so that a pose that drifts off its anchor shows at a glance.
 TEST(CharacterAtlas, ContactSheet) {
+    const auto path = testsupport::picturePath("character-contact-sheet.png");
+    if (!path) GTEST_SKIP() << "a picture only: drawn when a picture folder is given";
     constexpr int CELL_W = 200, CELL_H = 260, LABEL = 22, COLUMNS = 5;
     const int rows = int(characters().size() + COLUMNS - 1) / COLUMNS;
     Surface out{SDL_CreateRGBSurfaceWithFormat(0, COLUMNS * CELL_W * 2, rows * (CELL_H + LABEL), 32,
@@ -453,6 +456,5 @@ TEST(CharacterAtlas, ContactSheet) {
     if (font)
         TTF_CloseFont(font);
     TTF_Quit();
-    const std::string path = std::string(MORV_BUILD_ROOT) + "/character-contact-sheet.png";
-    EXPECT_EQ(IMG_SavePNG(out.get(), path.c_str()), 0) << path;
+    EXPECT_EQ(IMG_SavePNG(out.get(), path->c_str()), 0) << *path;
 }

@@ -4,6 +4,8 @@
 #include "flx/text/Fonts.hpp"
 #include "flx/text/Text.hpp"
 
+#include "Pictures.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,6 +64,7 @@ TEST(ScreenShot, OutlinedTextABarAndATweenInProgress) {
     EXPECT_GT(black, 500);
     EXPECT_GT(white, 500);
 
-    std::filesystem::create_directories(MORV_BUILD_ROOT "/shots");
-    EXPECT_TRUE(harness.savePng(MORV_BUILD_ROOT "/shots/showcase.png"));
+    if (auto path = testsupport::picturePath("showcase.png")) {
+        EXPECT_TRUE(harness.savePng(*path));
+    }
 }

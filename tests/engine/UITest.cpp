@@ -11,6 +11,8 @@
 #include "flx/ui/UINumericStepper.hpp"
 #include "flx/ui/UITabMenu.hpp"
 
+#include "Pictures.hpp"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -466,8 +468,9 @@ TEST_F(UITest, PictureOfATabMenuHoldingOneOfEachWidget) {
     harness.frame();
     ASSERT_TRUE(players->isOpen());
 
-    const std::string path = std::string(MORV_BUILD_ROOT) + "/ui-widgets.png";
-    ASSERT_TRUE(harness.savePng(path));
+    if (auto path = testsupport::picturePath("ui-widgets.png")) {
+        EXPECT_TRUE(harness.savePng(*path));
+    }
     flx::testing::Image image = harness.capture();
     // The panel's fill shows, and no skin fell back to the magenta placeholder.
     EXPECT_EQ(image.at(640 + 150, 20 + 380), flx::Color(0xFFD9D5E3));

@@ -1,11 +1,16 @@
 #include "Alphabet.hpp"
+#include "DrawnFrame.hpp"
+#include "Pictures.hpp"
 #include "StartedGame.hpp"
 
 #include "flx/core/G.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -139,23 +144,45 @@ TEST_F(AlphabetTest, MenuRowsGlideToTheirSlots) {
     EXPECT_NEAR(above->y, 345.6 - 156, 1e-9);
 }
 
-// Writes the picture of a menu for a look: bold rows above plain ones, the selected row opaque.
+// A menu of bold rows above a plain one as drawn once it settles: every row at its slot, each
+// letter drawn in its row's band of 156 px, and only the selected row's letters opaque.
 TEST_F(AlphabetTest, PictureOfMenuRows) {
-    const std::vector<std::pair<std::string, bool>> rows = {
+    const std::vector<std::pair<std::string, bool>> texts = {
         {"Story Mode", true}, {"Freeplay", true}, {"Options", true}, {"Plain Row - lower case", false}};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto row = flx::make<Alphabet>(0, 30 + 70 * double(i), rows[i].first, rows[i].second);
+    std::vector<flx::Ref<Alphabet>> rows;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        auto row = flx::make<Alphabet>(0, 30 + 70 * double(i), texts[i].first, texts[i].second);
         row->isMenuItem = true;
         row->targetY = double(i) - 2;
         row->setAlpha(row->targetY == 0 ? 1 : 0.6);
         game.harness->state().add(row);
+        rows.push_back(row);
     }
     game.harness->frames(120);
-    flx::testing::Image image = game.harness->capture();
-    int lit = 0;
-    for (int py = 345; py < 445; ++py) {
-        for (int px = 90; px < 400; ++px) lit += image.at(px, py).red() > 128;
+    const testsupport::DrawnFrame frame(*game.harness);
+
+    std::vector<int> drawn(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Alphabet& row = *rows[i];
+        SCOPED_TRACE(row.text);
+        EXPECT_NEAR(row.x, 90 + 20 * row.targetY, 1e-9);
+        EXPECT_NEAR(row.y, 345.6 + 156 * row.targetY, 1e-9);
+        EXPECT_EQ(frameName(*glyphs(row)[1]).find(texts[i].second ? "bold" : "lowercase"), 2u);
     }
-    EXPECT_GT(lit, 500) << "the selected bold row shows";
-    EXPECT_TRUE(game.harness->savePng(MORV_BUILD_ROOT "/alphabet-menu-rows.png"));
+    for (const flx::Quad& quad : frame.of(*glyphs(*rows[0])[0])) {
+        const auto row = std::ranges::find_if(rows, [&](const flx::Ref<Alphabet>& r) {
+            return testsupport::middleY(quad) > r->y && testsupport::middleY(quad) < r->y + 156;
+        });
+        ASSERT_NE(row, rows.end()) << "a letter outside every row at y " << testsupport::middleY(quad);
+        EXPECT_GE(quad.corners[0].x, (*row)->x - 1e-3) << (*row)->text;
+        EXPECT_EQ(quad.color.alpha(), (*row)->targetY == 0 ? 255 : 153) << (*row)->text;
+        ++drawn[std::size_t(row - rows.begin())];
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(drawn[i], int(rows[i]->length())) << "every letter of " << texts[i].first << " is drawn";
+    }
+
+    if (auto path = testsupport::picturePath("alphabet-menu-rows.png")) {
+        EXPECT_TRUE(game.harness->savePng(*path));
+    }
 }

@@ -3,6 +3,7 @@
 #include "Conductor.hpp"
 #include "CoolUtil.hpp"
 #include "Paths.hpp"
+#include "Pictures.hpp"
 #include "PlayState.hpp"
 #include "Song.hpp"
 #include "StartedGame.hpp"
@@ -130,7 +131,9 @@ TEST_F(Editor, OpensOnThePlayChartWithOneMoreEmptySection) {
                                      "sectionNotes":[],"typeOfSection":0,"altAnim":false})"));
     EXPECT_EQ(state.curRenderedNotes->length(), 7u);
     EXPECT_EQ(state.curRenderedSustains->length(), 2u);
-    EXPECT_TRUE(game.harness->savePng(MORV_BUILD_ROOT "/chart-editor.png"));
+    if (auto path = testsupport::picturePath("chart-editor.png")) {
+        EXPECT_TRUE(game.harness->savePng(*path));
+    }
 }
 
 TEST_F(Editor, NewChartWithoutAPlayChartAndTheLastSectionKeptInRange) {
@@ -721,7 +724,9 @@ TEST_F(Editor, BadChartValuesAreDrawnWithoutHarm) {
     }
     EXPECT_EQ(Conductor::bpm, 120) << "the tempo of 0 was passed over";
     state.changeSection(0);
-    EXPECT_TRUE(game.harness->savePng(MORV_BUILD_ROOT "/chart-editor-bad-values.png"));
+    if (auto path = testsupport::picturePath("chart-editor-bad-values.png")) {
+        EXPECT_TRUE(game.harness->savePng(*path));
+    }
 }
 
 TEST_F(EditorFiles, AChartMadeInTheEditorSavedAndReadBackPlays) {

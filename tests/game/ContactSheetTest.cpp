@@ -2,6 +2,7 @@
 #include "Boyfriend.hpp"
 #include "Character.hpp"
 #include "HealthIcon.hpp"
+#include "Pictures.hpp"
 
 #include "flx/core/G.hpp"
 #include "flx/core/State.hpp"
@@ -50,12 +51,15 @@ public:
 
 }  // namespace
 
+// A picture only: drawn when a picture folder is given.
 TEST(ContactSheet, EveryCharacterBesideItsIcon) {
+    const auto path = testsupport::picturePath("game-character-sheet.png");
+    if (!path) GTEST_SKIP() << "no picture folder";
     BuiltAssets assets;
     const int width = flx::G::width, height = flx::G::height;
     {
         flx::testing::Harness harness(flx::make<CastSheet>(), {.width = COLUMNS * CELL_W, .height = 5 * CELL_H});
-        EXPECT_TRUE(harness.savePng(std::string(MORV_BUILD_ROOT) + "/game-character-sheet.png"));
+        EXPECT_TRUE(harness.savePng(*path));
     }
     // The game's size outlives the game; later tests in this process expect the usual one.
     flx::G::width = width;

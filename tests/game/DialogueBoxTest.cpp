@@ -1,5 +1,6 @@
 #include "CoolUtil.hpp"
 #include "DialogueBox.hpp"
+#include "Pictures.hpp"
 #include "PlayState.hpp"
 #include "ScreenDriver.hpp"
 
@@ -86,7 +87,9 @@ TEST_F(Dialogue, KeysTypeEachLineWithItsPortraitThenTheBoxCloses) {
     EXPECT_EQ(box->portraitLeft->animation.name(), "enter");
 
     driver.runFor(1);
-    ASSERT_TRUE(harness.savePng(MORV_BUILD_ROOT "/dialogue-box.png"));
+    if (auto path = testsupport::picturePath("dialogue-box.png")) {
+        EXPECT_TRUE(harness.savePng(*path));
+    }
 
     driver.tap(SDL_SCANCODE_SPACE);
     EXPECT_EQ(box->dialogueList.front(), "...");

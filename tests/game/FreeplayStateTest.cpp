@@ -1,9 +1,12 @@
 #include "AssetFixture.hpp"
+#include "DrawnFrame.hpp"
 #include "CoolUtil.hpp"
 #include "FreeplayState.hpp"
 #include "Highscore.hpp"
 #include "MainMenuState.hpp"
+#include "MenuRows.hpp"
 #include "Paths.hpp"
+#include "Pictures.hpp"
 #include "PlayState.hpp"
 #include "Song.hpp"
 #include "ScreenInput.hpp"
@@ -17,6 +20,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -180,11 +184,42 @@ TEST_F(Freeplay, AChartThatCannotBeReadKeepsTheMenu) {
     EXPECT_EQ(menu.curSelected, 1) << "the menu stays usable";
 }
 
+// The menu as it is drawn once the rows settle, with the second song chosen on hard.
 TEST_F(Freeplay, PictureOfTheMenu) {
-    open();
+    FreeplayState& menu = open();
     tap(SDL_SCANCODE_DOWN);
     tap(SDL_SCANCODE_RIGHT);
     game->harness->frames(120);
-    game->harness->capture();
-    EXPECT_TRUE(game->harness->savePng(MORV_BUILD_ROOT "/freeplay-menu.png"));
+    const testsupport::DrawnFrame frame(*game->harness);
+
+    std::vector<std::string> names;
+    for (const SongMetadata& song : menu.songs) names.push_back(song.songName);
+    testsupport::expectSettledRows(*menu.grpSongs, names, 1, frame);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Alphabet& row = *menu.grpSongs->members[i];
+        const HealthIcon& icon = *menu.iconArray[i];
+        EXPECT_DOUBLE_EQ(icon.x, row.x + row.width + 10) << names[i];
+        EXPECT_DOUBLE_EQ(icon.y, row.y - 30) << names[i];
+        EXPECT_DOUBLE_EQ(icon.alpha(), i == 1 ? 1 : 0.6) << names[i];
+    }
+    EXPECT_EQ(menu.diffText->text(), "HARD");
+    EXPECT_EQ(menu.scoreText->text(), "PERSONAL BEST:1000");
+    EXPECT_EQ(flx::Point(menu.scoreText->x, menu.scoreText->y), flx::Point(896, 5));
+    EXPECT_EQ(flx::Point(menu.diffText->x, menu.diffText->y), flx::Point(896, 41));
+
+    const auto& members = menu.members;
+    const auto background = std::dynamic_pointer_cast<flx::Sprite>(members.front());
+    const auto diffAt = std::ranges::find(members, menu.diffText) - members.begin();
+    const auto scoreBG = std::dynamic_pointer_cast<flx::Sprite>(members[std::size_t(diffAt - 1)]);
+    ASSERT_TRUE(background && scoreBG);
+    EXPECT_EQ(flx::Point(scoreBG->x, scoreBG->y), flx::Point(890, 0));
+    EXPECT_EQ(flx::Point(scoreBG->width, scoreBG->height), flx::Point(448, 66));
+    EXPECT_DOUBLE_EQ(scoreBG->alpha(), 0.6);
+    EXPECT_TRUE(frame.inOrder({background.get(), menu.grpSongs->members[0]->members()[0].get(), menu.iconArray[0].get(),
+                               scoreBG.get(), menu.diffText.get(), menu.scoreText.get()}))
+        << "background, rows, icons, score background, difficulty, score";
+
+    if (auto path = testsupport::picturePath("freeplay-menu.png")) {
+        EXPECT_TRUE(game->harness->savePng(*path));
+    }
 }

@@ -1,6 +1,7 @@
 #include "Conductor.hpp"
 #include "FreeplayState.hpp"
 #include "GameOverSubstate.hpp"
+#include "Pictures.hpp"
 #include "PlayState.hpp"
 #include "ScreenDriver.hpp"
 #include "StoryMenuState.hpp"
@@ -78,7 +79,9 @@ TEST_F(GameOver, TheCameraFindsTheDeadCharacterAndTheClockFollowsTheTune) {
     driver.runFor(1);
     EXPECT_GT(Conductor::songPosition, 900);
     EXPECT_EQ(Conductor::songPosition, music->time());
-    ASSERT_TRUE(driver.game.harness->savePng(MORV_BUILD_ROOT "/game-over.png"));
+    if (auto path = testsupport::picturePath("game-over.png")) {
+        EXPECT_TRUE(driver.game.harness->savePng(*path));
+    }
 }
 
 TEST_F(GameOver, RetryConfirmsOnceThenFadesIntoTheSameSong) {

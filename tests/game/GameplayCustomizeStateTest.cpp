@@ -1,6 +1,8 @@
 #include "Conductor.hpp"
+#include "DrawnFrame.hpp"
 #include "GameplayCustomizeState.hpp"
 #include "OptionsMenu.hpp"
+#include "Pictures.hpp"
 #include "ScreenInput.hpp"
 #include "StartedGame.hpp"
 
@@ -111,8 +113,46 @@ TEST_F(Placement, DragAndReleaseOverThePopUpSavesItsPlace) {
     EXPECT_EQ(again.sick->y, savedY);
 }
 
+// The mock play field as drawn: the stage, both characters and the receptors by the game camera
+// and again by the HUD camera over it, the pop-up by the HUD camera alone.
 TEST_F(Placement, HarnessPicture) {
-    enterScreen();
+    GameplayCustomizeState& screen = enterScreen();
     game.harness->frames(120);
-    EXPECT_TRUE(game.harness->savePng(std::string(MORV_BUILD_ROOT) + "/game-placement-screen.png"));
+    const testsupport::DrawnFrame frame(*game.harness);
+
+    struct Layer { const flx::Sprite* sprite; flx::Point at; flx::Point scrollFactor; };
+    const flx::Point fixed(1, 1);
+    for (const Layer& layer : {Layer{screen.background.get(), {-600, -200}, {0.9, 0.9}},
+                               Layer{screen.front.get(), {-650, 600}, {0.9, 0.9}},
+                               Layer{screen.curt.get(), {-500, -300}, {0.9, 0.9}},
+                               Layer{screen.bf.get(), {770, 450}, fixed}, Layer{screen.dad.get(), {100, 100}, fixed},
+                               Layer{screen.sick.get(), {569, 310}, fixed}}) {
+        EXPECT_EQ(flx::Point(layer.sprite->x, layer.sprite->y), layer.at);
+        EXPECT_EQ(layer.sprite->scrollFactor, layer.scrollFactor);
+        EXPECT_EQ(frame.of(*layer.sprite).size(), layer.sprite == screen.sick.get() ? 1u : 2u);
+    }
+    ASSERT_EQ(screen.strumLineNotes->length(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        const flx::Sprite& receptor = *screen.strumLineNotes->members[i];
+        EXPECT_EQ(flx::Point(receptor.x, receptor.y), flx::Point(50 + 112 * double(i % 4) + (i < 4 ? 0 : 640), 25));
+    }
+    const flx::Sprite& receptor = *screen.strumLineNotes->members[0];
+    EXPECT_LT(frame.first(*screen.background), frame.first(*screen.front));
+    EXPECT_LT(frame.first(*screen.front), frame.first(*screen.curt));
+    EXPECT_LT(frame.first(*screen.curt), frame.first(*screen.bf));
+    EXPECT_LT(frame.first(*screen.bf), frame.first(*screen.dad));
+    EXPECT_LT(frame.first(*screen.dad), frame.first(receptor));
+    EXPECT_LT(frame.last(*screen.dad), frame.first(*screen.sick)) << "the pop-up over the HUD camera's characters";
+    EXPECT_LT(frame.first(*screen.sick), frame.last(receptor));
+
+    // The game camera sits on the point 400 px right of the opponent's middle, at zoom 0.9 (the
+    // follow then eases it towards the middle of that 1 px point).
+    const flx::Camera& camera = *flx::G::camera;
+    EXPECT_NEAR(camera.zoom, 0.9, 1e-9);
+    EXPECT_NEAR(camera.scroll.x, screen.dad->x + screen.dad->width / 2 + 400 - 640, 0.5);
+    EXPECT_NEAR(camera.scroll.y, screen.dad->y + screen.dad->height / 2 - 360, 0.5);
+
+    if (auto path = testsupport::picturePath("placement-screen.png")) {
+        EXPECT_TRUE(game.harness->savePng(*path));
+    }
 }

@@ -2,6 +2,7 @@
 #include "LoadingState.hpp"
 #include "MainMenuState.hpp"
 #include "PauseSubState.hpp"
+#include "Pictures.hpp"
 #include "PlayState.hpp"
 #include "ScreenDriver.hpp"
 
@@ -31,7 +32,9 @@ TEST_F(AlternatePause, ReplayIsSelectedFirstAndReplaysTheSong) {
     EXPECT_TRUE(screen.replaySelect);
     EXPECT_TRUE(shownFrame(*screen.replayButton).starts_with("yellowreplay"));
     EXPECT_TRUE(shownFrame(*screen.cancelButton).starts_with("bluecancel"));
-    ASSERT_TRUE(driver.game.harness->savePng(MORV_BUILD_ROOT "/alternate-pause.png"));
+    if (auto path = testsupport::picturePath("alternate-pause.png")) {
+        EXPECT_TRUE(driver.game.harness->savePng(*path));
+    }
 
     driver.tap(SDL_SCANCODE_RETURN);
     EXPECT_TRUE(driver.reaches<PlayState>());

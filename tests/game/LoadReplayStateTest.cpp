@@ -1,6 +1,9 @@
+#include "DrawnFrame.hpp"
 #include "LoadReplayState.hpp"
+#include "MenuRows.hpp"
 #include "OptionsMenu.hpp"
 #include "Paths.hpp"
+#include "Pictures.hpp"
 #include "PlayState.hpp"
 #include "ScreenInput.hpp"
 #include "StartedGame.hpp"
@@ -174,10 +177,32 @@ TEST_F(ReplayLoader, AnEmptyFolderShowsNoReplaysAndReadsNothing) {
     EXPECT_NE(waitForState<OptionsMenu>(*game.harness), nullptr);
 }
 
+// Two replays listed and the second, an older version's, chosen: the rows, its details, the
+// notice and the tinted background, as drawn.
 TEST_F(ReplayLoader, HarnessPicture) {
     writeReplay("replay-milf-time1000.vornReplay", replayJson("milf", 2));
     writeReplay("replay-tutorial-time2000.vornReplay", replayJson("tutorial", 0, "0.9"));
-    enterLoader();
+    LoadReplayState& loader = enterLoader();
+    tap(*game.harness, SDL_SCANCODE_DOWN);
     game.harness->frames(60);
-    EXPECT_TRUE(game.harness->savePng(std::string(MORV_BUILD_ROOT) + "/game-replay-loader.png"));
+    const testsupport::DrawnFrame frame(*game.harness);
+
+    testsupport::expectSettledRows(*loader.grpControls, {"replay-milf- HARD", "replay-tutorial- EASY"}, 1, frame);
+    EXPECT_EQ(loader.poggerDetails->text(),
+              "Replay Details - \nDate Created: 2026-01-02 03:04:05\nSong: tutorial\nReplay Version: OUTDATED");
+    EXPECT_EQ(flx::Point(loader.poggerDetails->x, loader.poggerDetails->y), flx::Point(5, 34));
+    EXPECT_TRUE(loader.versionShit->text().starts_with("Replay Loader (ESCAPE TO GO BACK)\nNOTICE!!!!"));
+    EXPECT_EQ(flx::Point(loader.versionShit->x, loader.versionShit->y), flx::Point(5, 686));
+
+    const auto background = std::dynamic_pointer_cast<flx::Sprite>(loader.members.front());
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->color, flx::Color(0xFFEA71FD));
+    EXPECT_NEAR(background->x + background->width / 2, 640, 0.5);
+    EXPECT_NEAR(background->y + background->height / 2, 360, 0.5);
+    EXPECT_TRUE(frame.inOrder({background.get(), loader.grpControls->members[0]->members()[0].get(),
+                               loader.versionShit.get(), loader.poggerDetails.get()}));
+
+    if (auto path = testsupport::picturePath("replay-loader.png")) {
+        EXPECT_TRUE(game.harness->savePng(*path));
+    }
 }

@@ -4,6 +4,7 @@
 #include "MainMenuState.hpp"
 #include "OptionsMenu.hpp"
 #include "Paths.hpp"
+#include "Pictures.hpp"
 #include "PlayerSettings.hpp"
 #include "StartedGame.hpp"
 #include "StoryMenuState.hpp"
@@ -111,8 +112,9 @@ TEST_F(MainMenu, UpAndDownWrapAndTheCameraFollowsTheSelection) {
     EXPECT_TRUE(versionShown);
 
     game.harness->frames(120);
-    std::filesystem::create_directories(MORV_BUILD_ROOT "/shots");
-    EXPECT_TRUE(game.harness->savePng(MORV_BUILD_ROOT "/shots/main-menu.png"));
+    if (auto path = testsupport::picturePath("main-menu.png")) {
+        EXPECT_TRUE(game.harness->savePng(*path));
+    }
 
     tap({SDL_SCANCODE_ESCAPE});
     EXPECT_NE(game.harness->stateAs<TitleState>(), nullptr) << "Back leads to a new title screen";

@@ -130,8 +130,16 @@ TEST_F(NoteTest, SkinsAndReceptorRowsBySong) {
                 EXPECT_EQ(receptor.ID, i);
                 EXPECT_EQ(receptor.animation.name(), "static");
                 for (const char* name : {"static", "pressed", "confirm"}) EXPECT_TRUE(receptor.animation.exists(name));
-                EXPECT_DOUBLE_EQ(receptor.x, s == 0 ? 50 + 112 * i : play.playerStrums->members[std::size_t(i)]->x);
+                if (s == 1) {
+                    EXPECT_EQ(play.playerStrums->members[std::size_t(i)].get(), &receptor);
+                }
             }
+        }
+        // A receptor shares its left edge with the notes of its lane and side.
+        for (const auto& head : play.unspawnNotes) {
+            if (head->isSustainNote) continue;
+            const auto& receptor = play.strumLineNotes->members[std::size_t((head->mustPress ? 4 : 0) + head->noteData)];
+            EXPECT_DOUBLE_EQ(receptor->x, head->x) << head->strumTime;
         }
     }
 }

@@ -1,11 +1,14 @@
+#include "DrawnFrame.hpp"
 #include "GameplayCustomizeState.hpp"
 #include "LoadReplayState.hpp"
 #include "MainMenuState.hpp"
 #include "Main.hpp"
+#include "MenuRows.hpp"
 #include "OptionsMenu.hpp"
 #include "Paths.hpp"
 #include "PlayState.hpp"
 #include "PlayerSettings.hpp"
+#include "Pictures.hpp"
 #include "ScreenInput.hpp"
 #include "StartedGame.hpp"
 
@@ -321,10 +324,33 @@ TEST_F(Options, OffsetTestPlaysTheTutorialAndScreenEntriesSwitch) {
     }
 }
 
+// The Gameplay category as drawn, its second row chosen: the rows, the bottom line, the tinted
+// background behind them.
 TEST_F(Options, HarnessPicture) {
-    enterMenu();
+    OptionsMenu& menu = enterMenu();
     tap(*game->harness, SDL_SCANCODE_RETURN);
     tap(*game->harness, SDL_SCANCODE_DOWN);
     game->harness->frames(60);
-    EXPECT_TRUE(game->harness->savePng(std::string(MORV_BUILD_ROOT) + "/game-options-menu.png"));
+    const testsupport::DrawnFrame frame(*game->harness);
+
+    testsupport::expectSettledRows(*menu.grpControls,
+                                   {"WASD", "FPS Cap", "Scroll Speed", "Time your offset", "Customize Gameplay"}, 1,
+                                   frame);
+    const std::string description = menu.currentSelectedCat->getOptions()[1]->getDescription();
+    EXPECT_FALSE(description.empty());
+    EXPECT_EQ(menu.versionShit->text(), "Current FPS Cap: 120 - Description - " + description);
+    EXPECT_EQ(flx::Point(menu.versionShit->x, menu.versionShit->y), flx::Point(5, 702));
+
+    const auto background = std::dynamic_pointer_cast<flx::Sprite>(menu.members.front());
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->color, flx::Color(0xFFEA71FD));
+    EXPECT_NEAR(background->x + background->width / 2, 640, 0.5);
+    EXPECT_NEAR(background->y + background->height / 2, 360, 0.5);
+    EXPECT_EQ(background->width, int(background->frameWidth() * 1.1));
+    EXPECT_TRUE(frame.inOrder({background.get(), menu.grpControls->members[0]->members()[0].get(),
+                               menu.versionShit.get()}));
+
+    if (auto path = testsupport::picturePath("options-menu.png")) {
+        EXPECT_TRUE(game->harness->savePng(*path));
+    }
 }

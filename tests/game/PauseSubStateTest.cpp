@@ -1,6 +1,7 @@
 #include "MainMenuState.hpp"
 #include "OptionsMenu.hpp"
 #include "PauseSubState.hpp"
+#include "Pictures.hpp"
 #include "PlayState.hpp"
 #include "ScreenDriver.hpp"
 
@@ -66,7 +67,9 @@ TEST_F(Pause, ShowsTheSongAndFadesItsTuneInFromTheFirstHalf) {
     EXPECT_GE(pause.pauseMusic->volume(), 0.5);
     EXPECT_LT(pause.pauseMusic->volume(), 0.5 + 0.01 / 120 + 1e-9) << "stops at the first value at half volume";
 
-    ASSERT_TRUE(driver.game.harness->savePng(MORV_BUILD_ROOT "/pause-menu.png"));
+    if (auto path = testsupport::picturePath("pause-menu.png")) {
+        EXPECT_TRUE(driver.game.harness->savePng(*path));
+    }
 }
 
 TEST_F(Pause, SelectionWrapsAndHighlightsItsRow) {

@@ -3,6 +3,7 @@
 #include "GameOverSubstate.hpp"
 #include "Highscore.hpp"
 #include "LoadingState.hpp"
+#include "Pictures.hpp"
 #include "PlayState.hpp"
 #include "Song.hpp"
 #include "ScreenInput.hpp"
@@ -170,7 +171,9 @@ TEST_F(Play, EverySongOnItsStage) {
         if (pictured.insert(c.stage).second) {
             advanceTo(0);
             EXPECT_FALSE(ps.startingSong);
-            EXPECT_TRUE(game.harness->savePng(std::string(MORV_BUILD_ROOT) + "/play-" + c.stage + ".png"));
+            if (auto path = testsupport::picturePath("play-" + c.stage + ".png")) {
+                EXPECT_TRUE(game.harness->savePng(*path));
+            }
         }
     }
     flx::Trace::setSink({});

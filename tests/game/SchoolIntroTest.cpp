@@ -2,6 +2,7 @@
 #include "DialogueBox.hpp"
 #include "Highscore.hpp"
 #include "LoadingState.hpp"
+#include "Pictures.hpp"
 #include "PlayState.hpp"
 #include "ScreenDriver.hpp"
 #include "Song.hpp"
@@ -11,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +53,19 @@ protected:
     flx::Ref<PlayState> play;
 };
 
+// The spoken texts of the dialogue file of the song's base song, in order.
+std::vector<std::string> dialogueTextsOf(const std::string& song) {
+    std::string base = CoolUtil::lowerCase(song);
+    if (base.ends_with("-pixel")) base.resize(base.size() - 6);
+    std::ifstream file(std::string(MORV_BUILD_ROOT "/assets/data/") + base + "/" + base + "Dialogue.txt");
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty()) continue;
+        texts.push_back(line.substr(line.find(':', 1) + 1));
+    }
+    return texts;
+}
+
 }  // namespace
 
 TEST_F(SchoolIntro, TheScreenStaysCoveredForTwoSecondsThenTheBoxTalks) {
@@ -79,14 +97,18 @@ TEST_F(SchoolIntro, TheScreenStaysCoveredForTwoSecondsThenTheBoxTalks) {
         ASSERT_TRUE(driver.runUntil([&] { return box->dialogueStarted; }, 2));
         if (c.black) {
             driver.runFor(1);
-            ASSERT_TRUE(driver.game.harness->savePng(std::string(MORV_BUILD_ROOT "/school-intro-") + c.song + ".png"));
+            if (auto path = testsupport::picturePath(std::string("school-intro-") + c.song + ".png")) {
+                EXPECT_TRUE(driver.game.harness->savePng(*path));
+            }
         }
-        int pages = 0;
-        while (!box->isEnding && pages < 50) {
+        // One page a line of the song's file, read here apart from the game: the text after the
+        // speaker's field.
+        std::vector<std::string> shown;
+        while (!box->isEnding && shown.size() < 50) {
+            shown.push_back(box->swagDialogue->finalText());
             driver.tap(SDL_SCANCODE_SPACE);
-            ++pages;
         }
-        EXPECT_EQ(pages, int(play->dialogue.size())) << "one page a line of the song's file";
+        EXPECT_EQ(shown, dialogueTextsOf(c.song));
         ASSERT_TRUE(driver.runUntil([&] { return play->startedCountdown; }, 1.5));
         EXPECT_FALSE(play->inCutscene);
     }

@@ -1,7 +1,11 @@
+#include "BackgroundDancer.hpp"
+#include "BackgroundGirls.hpp"
 #include "Conductor.hpp"
 #include "CoolUtil.hpp"
+#include "DrawnFrame.hpp"
 #include "Highscore.hpp"
 #include "LoadingState.hpp"
+#include "Pictures.hpp"
 #include "PlayState.hpp"
 #include "Song.hpp"
 #include "StartedGame.hpp"
@@ -385,21 +389,48 @@ TEST(WiggleEffectType, NamesInDeclarationOrder) {
 
 namespace {
 
+const flx::Point SKY(0.1, 0.1);
+
+// A prop of a stage by its image, where it stands and how it follows the camera; the size factor,
+// when given, is its width against its frame's. A prop that moves during the song has no place;
+// one out of the camera's view is not drawn.
+struct Prop {
+    std::string image;
+    std::optional<flx::Point> at;
+    flx::Point scroll = {1, 1};
+    double size = 0;
+    bool inView = true;
+};
+
 struct StageCase {
     std::string song;
     int week;
     int firstBeat;
     int secondBeat;
+    std::vector<Prop> props;  // back to front
 };
 
 void PrintTo(const StageCase& c, std::ostream* os) { *os << c.song; }
 
-class StagePictures : public StageEvents, public ::testing::WithParamInterface<StageCase> {};
+class StagePictures : public StageEvents, public ::testing::WithParamInterface<StageCase> {
+protected:
+    // The play's own member drawn from the image.
+    flx::Ref<flx::Sprite> member(const std::string& image) const {
+        for (const auto& basic : play->members) {
+            auto sprite = std::dynamic_pointer_cast<flx::Sprite>(basic);
+            if (sprite && sprite->frames() && sprite->frames()->graphic()->key().ends_with("images/" + image + ".png")) {
+                return sprite;
+            }
+        }
+        return nullptr;
+    }
+};
 
 }  // namespace
 
 // One song of the stage played to two beats, with the stage's chance event brought about between
-// them (the limo's second picture shows the car); the pictures go into the build folder.
+// them (the limo's car in sight, the philly train passing, a spooky strike): then every prop
+// stands where the stage puts it and is drawn back to front behind the characters.
 TEST_P(StagePictures, TwoBeatsOfItsSong) {
     const StageCase& c = GetParam();
     flx::G::random.seed(3);
@@ -412,19 +443,21 @@ TEST_P(StagePictures, TwoBeatsOfItsSong) {
         }
     };
     const double crochet = Conductor::crochet;
-    const std::string picture = std::string(MORV_BUILD_ROOT) + "/stage-" + PlayState::curStage + "-beat";
+    const std::string picture = "stage-" + PlayState::curStage + "-beat";
     advanceTo(c.firstBeat * crochet + 1);
-    EXPECT_TRUE(game.harness->savePng(picture + std::to_string(c.firstBeat) + ".png"));
+    if (auto path = testsupport::picturePath(picture + std::to_string(c.firstBeat) + ".png")) {
+        EXPECT_TRUE(game.harness->savePng(*path));
+    }
 
     const double second = c.secondBeat * crochet + 1;
     std::string secondPicture = picture + std::to_string(c.secondBeat) + ".png";
     if (PlayState::curStage == "limo") {
-        // Taken when the car is in sight, more than a second after it sets off. Its speed comes
-        // from the last frame's length: a whole one.
+        // The car in sight, more than a second after it sets off. Its speed comes from the last
+        // frame's length: a whole one.
         game.harness->frame(1000.0 / 60);
         ps.fastCarDrive();
         while (ps.fastCar->x < 200) game.harness->frame(1000.0 / 60);
-        secondPicture = std::string(MORV_BUILD_ROOT) + "/stage-limo-car.png";
+        secondPicture = "stage-limo-car.png";
     } else {
         if (PlayState::curStage == "philly") {
             advanceTo(second - 300);
@@ -439,16 +472,91 @@ TEST_P(StagePictures, TwoBeatsOfItsSong) {
         }
     }
     EXPECT_FALSE(ps.paused);
-    EXPECT_TRUE(game.harness->savePng(secondPicture));
+    const testsupport::DrawnFrame frame(*game.harness);
+
+    std::vector<const flx::Sprite*> order;
+    for (const Prop& prop : c.props) {
+        SCOPED_TRACE(prop.image);
+        const auto sprite = member(prop.image);
+        ASSERT_NE(sprite, nullptr);
+        if (prop.at) {
+            EXPECT_EQ(flx::Point(sprite->x, sprite->y), *prop.at);
+        }
+        EXPECT_EQ(sprite->scrollFactor, prop.scroll);
+        if (prop.size) {
+            EXPECT_EQ(sprite->width, int(sprite->frameWidth() * prop.size));
+        }
+        EXPECT_EQ(frame.first(*sprite) >= 0, prop.inView) << "drawn";
+        if (prop.inView) order.push_back(sprite.get());
+    }
+    if (ps.grpLimoDancers) {
+        ASSERT_EQ(ps.grpLimoDancers->length(), 5u);
+        for (std::size_t i = 0; i < 5; ++i) {
+            const BackgroundDancer& dancer = *ps.grpLimoDancers->members[i];
+            EXPECT_EQ(flx::Point(dancer.x, dancer.y), flx::Point(130 + 370 * double(i), 80)) << i;
+            EXPECT_EQ(dancer.scrollFactor, flx::Point(0.4, 0.4)) << i;
+        }
+        // Behind the car and the girlfriend, in front of the background limo.
+        order.insert(order.begin() + 2, ps.grpLimoDancers->members[0].get());
+        order.push_back(ps.fastCar.get());
+    }
+    if (ps.bgGirls) {
+        EXPECT_EQ(flx::Point(ps.bgGirls->x, ps.bgGirls->y), flx::Point(-100, 190));
+        EXPECT_EQ(ps.bgGirls->scrollFactor, flx::Point(0.9, 0.9));
+        order.push_back(ps.bgGirls.get());
+    }
+    order.push_back(ps.gf.get());
+    if (ps.limo) order.push_back(ps.limo.get());
+    // The trail of the evil school draws the opponent's picture behind the girlfriend.
+    if (PlayState::curStage != "schoolEvil") order.push_back(ps.dad.get());
+    order.push_back(ps.boyfriend.get());
+    EXPECT_TRUE(frame.inOrder(order)) << "the props back to front, then the characters";
+
+    if (auto path = testsupport::picturePath(secondPicture)) {
+        EXPECT_TRUE(game.harness->savePng(*path));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStage, StagePictures,
-                         ::testing::Values(StageCase{"Bopeebo", 1, 2, 3}, StageCase{"Spookeez", 2, 2, 3},
-                                           StageCase{"Pico", 3, 4, 8}, StageCase{"High", 4, 2, 3},
-                                           StageCase{"Cocoa", 5, 2, 3}, StageCase{"Winter-Horrorland", 5, 2, 3},
-                                           StageCase{"Senpai", 6, 2, 3}, StageCase{"Thorns", 6, 2, 3}),
-                         [](const ::testing::TestParamInfo<StageCase>& info) {
-                             std::string name = info.param.song;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryStage, StagePictures,
+    ::testing::Values(
+        StageCase{"Bopeebo", 1, 2, 3,
+                  {{"stageback", flx::Point(-600, -200), {0.9, 0.9}},
+                   {"stagefront", flx::Point(-650, 600), {0.9, 0.9}, 1.1},
+                   {"stagecurtains", flx::Point(-500, -300), {1.3, 1.3}, 0.9}}},
+        StageCase{"Spookeez", 2, 2, 3, {{"halloween_bg", flx::Point(-200, -100)}}},
+        StageCase{"Pico", 3, 4, 8,
+                  {{"philly/sky", flx::Point(-100, 0), SKY},
+                   {"philly/city", flx::Point(-10, 0), {0.3, 0.3}, 0.85},
+                   {"philly/behindTrain", flx::Point(-40, 50)},
+                   {"philly/train", std::nullopt},
+                   {"philly/street", flx::Point(-40, 50)}}},
+        StageCase{"High", 4, 2, 3,
+                  {{"limo/limoSunset", flx::Point(-120, -50), SKY},
+                   {"limo/bgLimo", flx::Point(-200, 480), {0.4, 0.4}}}},
+        StageCase{"Cocoa", 5, 2, 3,
+                  {{"christmas/bgWalls", flx::Point(-1000, -500), {0.2, 0.2}, 0.8},
+                   {"christmas/upperBop", flx::Point(-240, -90), {0.33, 0.33}, 0.85},
+                   {"christmas/bgEscalator", flx::Point(-1100, -600), {0.3, 0.3}, 0.9},
+                   {"christmas/christmasTree", flx::Point(370, -250), {0.4, 0.4}},
+                   {"christmas/bottomBop", flx::Point(-300, 140), {0.9, 0.9}, 1},
+                   {"christmas/fgSnow", flx::Point(-600, 700)},
+                   // Left of the view while the camera is on the opponent.
+                   {"christmas/santa", flx::Point(-840, 150), {1, 1}, 0, false}}},
+        StageCase{"Winter-Horrorland", 5, 2, 3,
+                  {{"christmas/evilBG", flx::Point(-400, -500), {0.2, 0.2}, 0.8},
+                   {"christmas/evilTree", flx::Point(300, -300), {0.2, 0.2}},
+                   {"christmas/evilSnow", flx::Point(-200, 700)}}},
+        StageCase{"Senpai", 6, 2, 3,
+                  {{"weeb/weebSky", flx::Point(0, 0), SKY},
+                   {"weeb/weebSchool", flx::Point(-200, 0), {0.6, 0.9}},
+                   {"weeb/weebStreet", flx::Point(-200, 0), {0.95, 0.95}},
+                   {"weeb/weebTreesBack", flx::Point(-30, 130), {0.9, 0.9}},
+                   {"weeb/weebTrees", flx::Point(-580, -800), {0.85, 0.85}},
+                   {"weeb/petals", flx::Point(-200, -40), {0.85, 0.85}}}},
+        StageCase{"Thorns", 6, 2, 3, {{"weeb/animatedEvilSchool", flx::Point(400, 200), {0.8, 0.9}}}}),
+    [](const ::testing::TestParamInfo<StageCase>& info) {
+        std::string name = info.param.song;
+        std::erase(name, '-');
+        return name;
+    });

@@ -1,3 +1,4 @@
+#include "Highscore.hpp"
 #include "Launcher.hpp"
 #include "Main.hpp"
 #include "ManifestResources.hpp"
@@ -72,7 +73,8 @@ TEST(Startup, ConfigFieldsOverwriteWindowOrContextAttributes) {
 TEST(Startup, HeadlessStartReachesTheTitleScreenInOrder) {
     for (bool blocked : {false, true}) {
         auto capture = std::make_unique<testsupport::TraceCapture>();
-        testsupport::StartedGame game({.saved = {{"fps", true}}, .replayFolderBlocked = blocked});
+        testsupport::StartedGame game(
+            {.saved = {{"fps", true}, {"songScores", {{"Bopeebo-hard", 500}}}}, .replayFolderBlocked = blocked});
         // Presence starts once per run, so only the first start-up traces it.
         std::vector<std::string> lines;
         for (const std::string& line : capture->lines())
@@ -104,6 +106,10 @@ TEST(Startup, HeadlessStartReachesTheTitleScreenInOrder) {
         // The base creation read no cap from the engine's slot; the defaults then set the saved one.
         EXPECT_EQ(game.main->getFPSCap(), 120);
         EXPECT_EQ(flx::G::save.getNumber("fpsCap"), 120);
+        // The best scores were loaded from the slot the title screen bound, and the defaults
+        // filled in around the saved settings without replacing them.
+        EXPECT_EQ(Highscore::getScore("Bopeebo", 2), 500);
+        EXPECT_EQ(flx::G::save.getBool("fps"), true);
         ASSERT_NE(PlayerSettings::player1, nullptr);
         EXPECT_EQ(game.harness->stateAs<TitleState>()->controls(), PlayerSettings::player1->controls);
         game.harness->frames(3);
@@ -113,9 +119,24 @@ TEST(Startup, HeadlessStartReachesTheTitleScreenInOrder) {
         EXPECT_TRUE(game.main->fpsCounter->visible);
         EXPECT_EQ(game.main->fpsCounter->x, 10);
         EXPECT_EQ(game.main->fpsCounter->y, 3);
+        EXPECT_EQ(game.main->fpsCounter->color, flx::Color(flx::Color::WHITE));
         game.main->toggleFPS(false);
         EXPECT_FALSE(game.main->fpsCounter->visible);
         EXPECT_GT(game.main->getFPS(), 0) << "a hidden counter still counts";
+
+        // 120 updates and draws a second on the fixed timestep, the title screen first.
+        EXPECT_EQ(flx::G::updateFramerate, 120);
+        EXPECT_EQ(flx::G::drawFramerate, 120);
+        EXPECT_TRUE(flx::G::fixedTimestep);
+        // The intro starts one second after the screen's creation (last, as the first intro of
+        // a run sets up what the next creation traces).
+        if (blocked) {
+            TitleState& title = *game.harness->stateAs<TitleState>();
+            game.harness->frames(100);
+            EXPECT_EQ(title.gfDance, nullptr);
+            game.harness->frames(40);
+            EXPECT_NE(title.gfDance, nullptr);
+        }
     }
 }
 

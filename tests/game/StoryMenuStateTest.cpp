@@ -1,6 +1,10 @@
 #include "AssetFixture.hpp"
+#include "DrawnFrame.hpp"
 #include "MainMenuState.hpp"
+#include "MenuCharacter.hpp"
+#include "MenuItem.hpp"
 #include "Paths.hpp"
+#include "Pictures.hpp"
 #include "PlayState.hpp"
 #include "ScreenInput.hpp"
 #include "StartedGame.hpp"
@@ -219,16 +223,62 @@ TEST_F(StoryMenu, AnErrorHandedInShowsAtOnce) {
     EXPECT_EQ(menu.chartError->text(), "Missing chart assets/data/fresh/fresh.json");
 }
 
+// The menu as drawn once the titles settle, with the second week chosen on hard.
 TEST_F(StoryMenu, PictureOfTheMenu) {
     StoryMenuState& menu = open();
     tap(SDL_SCANCODE_DOWN);
     tap(SDL_SCANCODE_RIGHT);
     game->harness->frames(240);
+    const testsupport::DrawnFrame frame(*game->harness);
+    EXPECT_EQ(menu.curWeek, 1);
+
+    // Titles settle 120 px apart with the chosen one at 480, the only one at full alpha.
+    for (std::size_t i = 0; i < menu.grpWeekText->members.size(); ++i) {
+        const MenuItem& title = *menu.grpWeekText->members[i];
+        EXPECT_EQ(title.targetY, double(i) - 1);
+        EXPECT_NEAR(title.y, 480 + 120 * (double(i) - 1), 1e-3) << i;
+        EXPECT_NEAR(title.x + title.width / 2, 640, 0.5) << i;
+        EXPECT_DOUBLE_EQ(title.alpha(), i == 1 ? 1 : 0.6) << i;
+    }
+    EXPECT_EQ(menu.sprDifficulty->animation.name(), "hard");
+    EXPECT_EQ(menu.sprDifficulty->offset.x, 20);
+    EXPECT_DOUBLE_EQ(menu.sprDifficulty->y, menu.leftArrow->y + 15);
+    EXPECT_DOUBLE_EQ(menu.sprDifficulty->alpha(), 1);
+    EXPECT_DOUBLE_EQ(menu.sprDifficulty->x, menu.leftArrow->x + 130);
+    EXPECT_TRUE(menu.difficultySelectors->visible);
+
+    EXPECT_EQ(menu.txtTracklist->text(), "TRACKS\n\nBOPEEBO\nFRESH\nDADBATTLE");
+    EXPECT_NEAR(menu.txtTracklist->x, (1280 - menu.txtTracklist->width) / 2 - 448, 0.5);
+    EXPECT_EQ(menu.txtTracklist->y, 500);
+    EXPECT_EQ(menu.scoreText->text(), "WEEK SCORE:40");
+    EXPECT_EQ(flx::Point(menu.scoreText->x, menu.scoreText->y), flx::Point(10, 10));
+    EXPECT_EQ(menu.txtWeekTitle->text(), "DADDY DEAREST");
+    EXPECT_DOUBLE_EQ(menu.txtWeekTitle->x, 1280 - (menu.txtWeekTitle->width + 10));
+    EXPECT_DOUBLE_EQ(menu.txtWeekTitle->alpha(), 0.7);
+    const std::vector<flx::Point> characterPlaces{{0, 100}, {450, 25}, {850, 100}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const MenuCharacter& character = *menu.grpWeekCharacters->members[i];
+        EXPECT_EQ(flx::Point(character.x, character.y), characterPlaces[i]) << i;
+    }
+
+    const auto memberSprite = [&](std::size_t index) { return std::dynamic_pointer_cast<flx::Sprite>(menu.members[index]); };
+    const auto blackBar = memberSprite(1);
+    const auto yellowBand = memberSprite(4);
+    ASSERT_TRUE(blackBar && yellowBand);
+    EXPECT_EQ(flx::Point(blackBar->width, blackBar->height), flx::Point(1280, 56));
+    EXPECT_EQ(flx::Point(yellowBand->x, yellowBand->y), flx::Point(0, 56));
+    EXPECT_EQ(flx::Point(yellowBand->width, yellowBand->height), flx::Point(1280, 400));
+    EXPECT_TRUE(frame.inOrder({menu.grpWeekText->members[1]->week.get(), blackBar.get(), menu.sprDifficulty.get(),
+                               yellowBand.get(), menu.grpWeekCharacters->members[1].get(), menu.txtTracklist.get(),
+                               menu.scoreText.get(), menu.txtWeekTitle.get()}))
+        << "titles, black bar, difficulty selector, yellow band, characters, track list, score, week title";
+
     flx::testing::Image image = game->harness->capture();
     EXPECT_EQ(image.at(5, 300), flx::Color(0xFFF9CF51)) << "the yellow band";
     EXPECT_EQ(image.at(640, 20), flx::Color(flx::Color::BLACK)) << "the black bar";
-    EXPECT_TRUE(game->harness->savePng(MORV_BUILD_ROOT "/story-menu.png"));
-    EXPECT_EQ(menu.curWeek, 1);
+    if (auto path = testsupport::picturePath("story-menu.png")) {
+        EXPECT_TRUE(game->harness->savePng(*path));
+    }
 }
 
 // The title screen's start patches the list when the save holds one: never fewer than four

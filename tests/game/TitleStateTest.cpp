@@ -4,6 +4,7 @@
 #include "MainMenuState.hpp"
 #include "OutdatedSubState.hpp"
 #include "Paths.hpp"
+#include "Pictures.hpp"
 #include "StartedGame.hpp"
 #include "TitleState.hpp"
 #include "TlsTestServer.hpp"
@@ -84,8 +85,9 @@ protected:
     }
 
     void savePng(const std::string& name) {
-        std::filesystem::create_directories(MORV_BUILD_ROOT "/shots");
-        EXPECT_TRUE(game->harness->savePng(MORV_BUILD_ROOT "/shots/" + name));
+        if (auto path = testsupport::picturePath(name)) {
+            EXPECT_TRUE(game->harness->savePng(*path));
+        }
     }
 
     std::vector<std::string> titleTraces;
