@@ -30,7 +30,7 @@ TEST(JsonRead, DepthLimitCountsOnlyTheDocumentsOwnNesting) {
         {"far over, unclosed", std::string(100000, '['), 64, false},
         {"brackets inside a string", nested(64, "\"" + brackets + "{{{\""), 64, true},
         {"escaped quote inside a string", nested(64, "\"\\\"" + brackets + "\""), 64, true},
-        {"escaped backslash ends the string", nested(62, "[\"\\\\\",[]]"), 63, false},
+        {"escaped backslash ends the string", nested(62, "[\"\\\\\",[0]]"), 63, false},
         {"siblings do not add up", "[[[],[],[]],[[]],{\"a\":[],\"b\":{}}]", 3, true},
         {"a small limit", nested(4), 3, false},
     };
