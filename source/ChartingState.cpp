@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 using flx::Haxe::toInt;
@@ -424,7 +425,7 @@ void ChartingState::update(double elapsed) {
 
     if (curBeat % 4 == 0 && curStep >= 16 * (curSection + 1)) {
         FLX_TRACE("{}", curStep);
-        FLX_TRACE("{}", currentSection().lengthInSteps() * (curSection + 1));
+        FLX_TRACE("{}", std::int64_t(currentSection().lengthInSteps()) * (curSection + 1));
         FLX_TRACE("DUMBSHIT");
         if (curSection + 1 >= int(_song->sectionCount())) addSection();
         changeSection(curSection + 1, false);

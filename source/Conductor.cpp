@@ -35,7 +35,7 @@ void Conductor::mapBPMChanges(const SongData& song) {
             bpmChangeMap.push_back({totalSteps, totalPos, curBPM});
         }
         const int deltaSteps = section.lengthInSteps();
-        totalSteps += deltaSteps;
+        totalSteps = flx::Haxe::saturate(double(totalSteps) + deltaSteps);
         totalPos += (60.0 / curBPM) * 1000 * 0.25 * deltaSteps;
     }
     std::string text = "[";

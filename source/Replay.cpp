@@ -84,10 +84,9 @@ void Replay::SaveReplay() {
         {"timestamp", localTimestamp()},
         {"replayGameVer", version},
     };
-    try {
-        flx::FileSystem::writeText(FOLDER + fileName(song, epochMilliseconds()), data.dump());
-    } catch (const std::exception& error) {
-        FLX_TRACE("replay not saved: {}", error.what());
+    flx::FileSystem::removeUnfinishedWrites(FOLDER);
+    if (!flx::FileSystem::replaceFile(FOLDER + fileName(song, epochMilliseconds()), data.dump())) {
+        FLX_TRACE("replay not saved");
     }
 }
 

@@ -158,6 +158,10 @@ TEST_F(DiscordIpcClientTest, LostConnectionIsReportedOnceAndRetriedOnTheNextPoll
         {"length just over the frame cap", [](FakeDiscord& d) { d.sendRaw(frameBytes(1, "{}", 64 * 1024 - 7)); },
          "disconnected 2 Read corrupt"},
         {"payload not JSON", [](FakeDiscord& d) { d.sendRaw(frameBytes(1, "{\"evt\":")); }, "disconnected 2 Read corrupt"},
+        {"ping nested too deep", [](FakeDiscord& d) { d.sendRaw(frameBytes(3, std::string(9000, '[') + std::string(9000, ']'))); },
+         "disconnected 2 Read corrupt"},
+        {"frame nested too deep", [](FakeDiscord& d) { d.sendRaw(frameBytes(1, "{\"evt\":" + std::string(65, '[') + std::string(65, ']') + "}")); },
+         "disconnected 2 Read corrupt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

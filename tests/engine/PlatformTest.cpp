@@ -139,6 +139,18 @@ TEST_F(PlatformFiles, SaveDialogEvents) {
     auto file = flx::make<flx::FileReference>();
     EXPECT_EQ(saveAndWait(file, "{\"song\":{}}", "test.json"), "complete");
     EXPECT_EQ(FileSystem::readText("test.json"), "{\"song\":{}}");
+    // Never over a file there: the next free name, each written whole and for the user only.
+    FileSystem::writeText("test-3.json", "kept");
+    FileSystem::writeText("notes", "kept");
+    for (const auto& [name, savedAs] : std::vector<std::pair<std::string, std::string>>{
+             {"test.json", "test-2.json"}, {"test.json", "test-4.json"}, {"notes", "notes-2"}, {".hidden", ".hidden-2"}}) {
+        if (name == ".hidden") FileSystem::writeText(name, "kept");
+        EXPECT_EQ(saveAndWait(file, "again " + savedAs, name), "complete") << savedAs;
+        EXPECT_EQ(FileSystem::readText(savedAs), "again " + savedAs);
+        EXPECT_EQ(fs::status(savedAs).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_EQ(FileSystem::readText("test.json"), "{\"song\":{}}");
+    for (const char* name : {"test-3.json", "notes", ".hidden"}) EXPECT_EQ(FileSystem::readText(name), "kept") << name;
     EXPECT_EQ(saveAndWait(file, "x", "../escape.json"), "ioError");
     EXPECT_EQ(saveAndWait(file, "x", "sub/escape.json"), "ioError");
     EXPECT_FALSE(fs::exists(folder.parent_path() / "escape.json"));
@@ -147,6 +159,9 @@ TEST_F(PlatformFiles, SaveDialogEvents) {
     fakeChooser("zenity", "echo \"$@\" > args.txt\necho \"$PWD/chosen.json\"");
     EXPECT_EQ(saveAndWait(file, "chosen", "my song.json"), "complete");
     EXPECT_EQ(FileSystem::readText("chosen.json"), "chosen");
+    EXPECT_EQ(saveAndWait(file, "chosen again", "my song.json"), "complete") << "the chooser asked first";
+    EXPECT_EQ(FileSystem::readText("chosen.json"), "chosen again");
+    EXPECT_EQ(fs::status("chosen.json").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(FileSystem::readText("args.txt"),
               "--file-selection --save --confirm-overwrite --filename=my song.json\n");
     fakeChooser("zenity", "exit 1");

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -351,6 +352,13 @@ TEST_F(EditorWithAudio, PlaybackTurnsThePagesAndAddsSectionsPastTheEnd) {
     game.harness->frames(10, 25);
     EXPECT_DOUBLE_EQ(musicTime(), pausedAt);
     EXPECT_EQ(state.curSection, 3) << "no page turns back by itself";
+}
+
+TEST_F(EditorWithAudio, PagesTurnPastSectionsOfTheLargestLength) {
+    ChartingState& state = openTutorial(section() + "," + section({"", INT_MAX}));
+    tap(SDL_SCANCODE_SPACE);
+    for (int i = 0; i < 400 && musicTime() < 5000; ++i) game.harness->frame(25);
+    EXPECT_EQ(state.curSection, 2);
 }
 
 TEST_F(EditorWithAudio, WritingNotesOnTheNoteTabAtTheMusicsTime) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -64,4 +67,17 @@ TEST(Conductor, TempoMapEdgeCases) {
     Conductor::mapBPMChanges(chartWith("100", section(16, true, 0) + "," + section(16, true, 100)));
     ASSERT_EQ(Conductor::bpmChangeMap.size(), 2u);
     EXPECT_FALSE(std::isfinite(Conductor::bpmChangeMap[1].songTime));
+}
+
+TEST(Conductor, TempoMapStepCountStopsAtTheIntRange) {
+    struct Case { std::vector<long long> lengths; int stepTime; };
+    for (const Case& c : {Case{{1, 12147483640}, INT_MAX}, Case{{INT_MAX, INT_MAX, 5}, INT_MAX},
+                          Case{{-1, -12147483640}, INT_MIN}, Case{{INT_MIN, -1}, INT_MIN}}) {
+        std::string sections;
+        for (long long length : c.lengths) sections += "{\"lengthInSteps\":" + std::to_string(length) + "},";
+        Conductor::mapBPMChanges(Song::parseJSONshit(R"({"song":{"bpm":1,"speed":1,"notes":[)" + sections +
+                                                     R"({"changeBPM":true,"bpm":2}]}})"));
+        ASSERT_EQ(Conductor::bpmChangeMap.size(), 1u) << sections;
+        EXPECT_EQ(Conductor::bpmChangeMap[0].stepTime, c.stepTime) << sections;
+    }
 }

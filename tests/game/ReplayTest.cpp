@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -120,6 +122,20 @@ TEST_F(ReplayTest, OffsetTestIsFiledUnderTheChartPlayed) {
     const auto files = replayFiles();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(Replay::LoadReplay(files[0])->replay.songDiff, 1);
+}
+
+TEST_F(ReplayTest, ReplayIsWrittenUserOnlyAndLeftoversOfKilledWritesGo) {
+    setChart("Bopeebo");
+    flx::FileSystem::writeText("assets/replays/replay-Bopeebo-time1.vornReplay.unfinished-Ab12Cd", "{\"song");
+    flx::FileSystem::writeText("assets/replays/replay-Bopeebo-time1.vornReplay", "{}");
+    Replay("na").SaveReplay();
+    auto files = replayFiles();
+    std::sort(files.begin(), files.end());
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0], "replay-Bopeebo-time1.vornReplay");
+    struct stat info {};
+    ASSERT_EQ(stat(("assets/replays/" + files[1]).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << files[1];
 }
 
 TEST_F(ReplayTest, UnwritableReplayIsTracedAndTheCallerGoesOn) {

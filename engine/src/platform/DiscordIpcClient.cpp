@@ -1,9 +1,12 @@
 #include "flx/platform/DiscordIpcClient.hpp"
 
+#include "flx/util/JsonRead.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include <unistd.h>
@@ -141,10 +144,12 @@ bool DiscordIpcClient::takeFrames() {
         if (length > maxFrameSize - headerSize) return false;
         if (inbox_.size() < headerSize + length) return true;
         auto opcode = static_cast<Opcode>(getUint32(inbox_, 0));
-        Json message = Json::parse(inbox_.begin() + headerSize, inbox_.begin() + headerSize + length, nullptr, false);
+        // Nested deeper than the reader's limit is as corrupt as not JSON: a ping is echoed back
+        // by printing it, which recurses once per level.
+        auto message = JsonRead::tryParse<Json>(std::string_view(inbox_).substr(headerSize, length));
         inbox_.erase(0, headerSize + length);
-        if (message.is_discarded()) return false;
-        handle(opcode, message);
+        if (!message) return false;
+        handle(opcode, *message);
     }
     return true;
 }

@@ -5,7 +5,6 @@
 #include "flx/platform/Process.hpp"
 #include "flx/platform/Trace.hpp"
 
-#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -52,17 +51,31 @@ FileReference::Outcome FileReference::runDialog(const std::string& text,
         if (result.exitCode != 0) return Outcome::IO_ERROR;
         file = result.output;
     } else {
-        file = FileSystem::workingDirectory() + defaultName;
+        return saveUnasked(text, defaultName);
     }
     while (!file.empty() && (file.back() == '\n' || file.back() == '\r')) file.pop_back();
     if (file.empty()) return Outcome::CANCEL;
-    try {
-        FileSystem::writeText(file, text);
-    } catch (const std::exception& error) {
-        FLX_TRACE("{}", error.what());
-        return Outcome::IO_ERROR;
+    // The chooser has asked before an existing file is replaced.
+    return FileSystem::replaceFile(file, text) ? Outcome::COMPLETE : Outcome::IO_ERROR;
+}
+
+FileReference::Outcome FileReference::saveUnasked(const std::string& text, const std::string& defaultName) {
+    const std::size_t dot = defaultName.rfind('.');
+    const bool hasExtension = dot != std::string::npos && dot > 0;
+    const std::string stem = hasExtension ? defaultName.substr(0, dot) : defaultName;
+    const std::string extension = hasExtension ? defaultName.substr(dot) : "";
+    for (int n = 1; n <= MAX_UNASKED_NAMES; ++n) {
+        const std::string file =
+            FileSystem::workingDirectory() + (n == 1 ? defaultName : stem + "-" + std::to_string(n) + extension);
+        if (FileSystem::exists(file)) continue;
+        if (FileSystem::createFile(file, text)) {
+            FLX_TRACE("Saved {}", file);
+            return Outcome::COMPLETE;
+        }
+        if (!FileSystem::exists(file)) return Outcome::IO_ERROR;
     }
-    return Outcome::COMPLETE;
+    FLX_TRACE("Not saved: {} and the next {} names beside it are taken", defaultName, MAX_UNASKED_NAMES - 1);
+    return Outcome::IO_ERROR;
 }
 
 void FileReference::deliver(Outcome outcome) {

@@ -6,10 +6,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -69,13 +71,17 @@ void FileSystem::writeText(const std::string& path, const std::string& text) {
     if (!out) throw std::runtime_error("Could not write file:" + path);
 }
 
-bool FileSystem::replaceFile(const std::string& path, const std::string& text) {
-    std::string temp = path + ".XXXXXX";
+namespace {
+
+// Temporary files end in this and mkstemp's six characters, so that leftovers are known as ours.
+constexpr std::string_view UNFINISHED = ".unfinished-";
+constexpr std::size_t UNIQUE_CHARS = 6;
+
+// The text in a new user-only file beside path; the temporary file's path, or none.
+std::optional<std::string> writeTemporary(const std::string& path, const std::string& text) {
+    std::string temp = path + std::string(UNFINISHED) + "XXXXXX";
     int fd = mkstemp(temp.data());  // mode 0600
-    if (fd < 0) {
-        FLX_TRACE("Could not write {}: {}", path, std::strerror(errno));
-        return false;
-    }
+    if (fd < 0) return std::nullopt;
     bool written = true;
     for (std::size_t done = 0; written && done < text.size();) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -85,12 +91,85 @@ bool FileSystem::replaceFile(const std::string& path, const std::string& text) {
     }
     written = written && fchmod(fd, S_IRUSR | S_IWUSR) == 0 && fsync(fd) == 0;
     written = (::close(fd) == 0) && written;
-    if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
-        FLX_TRACE("Could not write {}: {}", path, std::strerror(errno));
+    if (!written) {
+        const int error = errno;
         ::unlink(temp.c_str());
+        errno = error;
+        return std::nullopt;
+    }
+    return temp;
+}
+
+// Unlike rename, fails with EEXIST instead of replacing the target.
+bool renameNoReplace(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+bool isUnfinishedWrite(const std::string& name) {
+    const std::size_t at = name.rfind(UNFINISHED);
+    return at != std::string::npos && at > 0 && name.size() == at + UNFINISHED.size() + UNIQUE_CHARS;
+}
+
+std::string localDateTime() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+}  // namespace
+
+void FileSystem::createUserOnlyDirectory(const std::string& path) {
+    fs::path partial;
+    for (const fs::path& part : fs::path(path)) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), S_IRWXU) != 0 && errno != EEXIST) break;
+    }
+    if (!isDirectory(path)) throw std::runtime_error("Could not create directory:" + path);
+}
+
+bool FileSystem::replaceFile(const std::string& path, const std::string& text) {
+    auto temp = writeTemporary(path, text);
+    if (!temp || std::rename(temp->c_str(), path.c_str()) != 0) {
+        FLX_TRACE("Could not write {}: {}", path, std::strerror(errno));
+        if (temp) ::unlink(temp->c_str());
         return false;
     }
     return true;
+}
+
+bool FileSystem::createFile(const std::string& path, const std::string& text) {
+    auto temp = writeTemporary(path, text);
+    if (!temp || !renameNoReplace(*temp, path)) {
+        FLX_TRACE("Could not write {}: {}", path, std::strerror(errno));
+        if (temp) ::unlink(temp->c_str());
+        return false;
+    }
+    return true;
+}
+
+void FileSystem::removeUnfinishedWrites(const std::string& folder) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (!isUnfinishedWrite(it->path().filename().string()) || !it->is_regular_file(ignored)) continue;
+        if (fs::remove(it->path(), ignored)) FLX_TRACE("Removed {}, left by an unfinished write", it->path().string());
+    }
+}
+
+std::optional<std::string> FileSystem::moveAside(const std::string& path, const std::string& label) {
+    const std::string stem = path + "." + label + "-" + localDateTime();
+    for (int n = 1; n < 100; ++n) {
+        const std::string aside = n == 1 ? stem : stem + "-" + std::to_string(n);
+        if (renameNoReplace(path, aside)) return aside;
+        if (errno != EEXIST) break;
+    }
+    FLX_TRACE("Could not move {} aside: {}", path, std::strerror(errno));
+    return std::nullopt;
 }
 
 std::string FileSystem::userDataFolder() {

@@ -15,6 +15,8 @@ struct Save::Slot {
     nlohmann::json data = nlohmann::json::object();
     // What the file holds; none when that is unknown or unreadable, so the next flush writes.
     std::optional<nlohmann::json> onDisk = nlohmann::json::object();
+    // An unreadable file that could not be moved aside is the player's only copy: never written.
+    bool unreadableKept = false;
 };
 
 namespace {
@@ -32,15 +34,19 @@ std::map<std::string, Ref<Save::Slot>>& openSlots() {
 Ref<Save::Slot> loadSlot(const std::string& file) {
     auto slot = make<Save::Slot>();
     slot->file = file;
+    FileSystem::removeUnfinishedWrites(std::filesystem::path(file).parent_path().string());
     if (!FileSystem::exists(file)) return slot;
     auto text = FileSystem::readText(file);
     auto parsed = text ? JsonRead::tryParse<nlohmann::json>(*text) : std::nullopt;
     if (parsed && parsed->is_object()) {
         slot->data = *parsed;
         slot->onDisk = std::move(parsed);
+    } else if (auto aside = FileSystem::moveAside(file, "unreadable")) {
+        FLX_TRACE("Save file {} is not readable; it was moved to {} and the slot starts empty", file, *aside);
     } else {
-        FLX_TRACE("Save file {} is not readable; the slot starts empty", file);
+        FLX_TRACE("Save file {} is not readable; the slot starts empty and is not written over it", file);
         slot->onDisk.reset();
+        slot->unreadableKept = true;
     }
     return slot;
 }
@@ -104,11 +110,11 @@ std::optional<std::string> Save::getString(std::string_view key) const {
 
 bool Save::flush() {
     Slot& slot = *slot_;
-    if (slot.file.empty()) return false;
+    if (slot.file.empty() || slot.unreadableKept) return false;
     if (slot.onDisk && *slot.onDisk == slot.data) return true;
     std::string folder = std::filesystem::path(slot.file).parent_path().string();
     try {
-        FileSystem::createDirectory(folder);
+        FileSystem::createUserOnlyDirectory(folder);
     } catch (const std::exception& error) {
         FLX_TRACE("{}", error.what());
         return false;
@@ -124,7 +130,7 @@ bool Save::flush() {
 bool Save::erase() {
     Slot& slot = *slot_;
     slot.data = nlohmann::json::object();
-    if (slot.file.empty()) return false;
+    if (slot.file.empty() || slot.unreadableKept) return false;
     std::error_code error;
     std::filesystem::remove(slot.file, error);
     if (error) {

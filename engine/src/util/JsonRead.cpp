@@ -1,6 +1,5 @@
 #include "flx/util/JsonRead.hpp"
 
-
 namespace flx {
 
 namespace {
@@ -12,6 +11,25 @@ const JsonRead::Json* member(const JsonRead::Json& object, const char* key) {
 }
 
 }  // namespace
+
+bool JsonRead::nestedDeeperThan(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 std::optional<double> JsonRead::number(const Json& object, const char* key) {
     const Json* value = member(object, key);

@@ -13,8 +13,9 @@ namespace flx {
 // A save slot: a JSON object kept in <data folder>/<path>/<name>.json.
 // Every bind of the same name and path in one run shares one in-memory object, so writes that
 // were not flushed survive a rebind; every slot bound in the run is flushed at a normal exit.
-// A file that is missing, unreadable or not a JSON object starts the slot empty, and a value of
-// the wrong type reads as missing while the data keeps it as read.
+// A file that is missing, unreadable or not a JSON object starts the slot empty; an unreadable
+// one is first moved aside beside it (never deleted, never written over). A value of the wrong
+// type reads as missing while the data keeps it as read. The slot's folder is the user's only.
 class Save {
 public:
     static constexpr std::string_view ENGINE_SLOT_NAME = "flx";

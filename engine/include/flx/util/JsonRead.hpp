@@ -27,16 +27,18 @@ public:
     static std::optional<std::string> text(const Json& object, const char* key);
     static const Json* array(const Json& object, const char* key);
     static const Json* object(const Json& object, const char* key);
+
+private:
+    // One pass over the text, before the parse: a depth check inside the parser would cost it its
+    // linear time. Exact for any text the parser accepts.
+    static bool nestedDeeperThan(std::string_view text, int maxDepth);
 };
 
 template <typename Document>
 Document JsonRead::parse(std::string_view text, int maxDepth) {
-    auto limit = [maxDepth](int depth, typename Document::parse_event_t, Document&) {
-        if (depth > maxDepth) throw std::runtime_error("nested deeper than " + std::to_string(maxDepth));
-        return true;
-    };
+    if (nestedDeeperThan(text, maxDepth)) throw std::runtime_error("nested deeper than " + std::to_string(maxDepth));
     try {
-        return Document::parse(text, limit);
+        return Document::parse(text);
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(error.what());
     }
