@@ -105,20 +105,20 @@ void PlayState::recordFlags(const std::array<bool, 4>& pressed, const std::array
 
 void PlayState::judgeLanes(const std::array<bool, 4>& pressed, const std::array<bool, 4>& released) {
     const double now = Conductor::songPosition;
-    // A release ends the hold open before this frame, a press opens one from now; a lane pressed
-    // and let go within the frame holds nothing.
+    // The pieces that came into reach under the holds open before now were hit as they came: so
+    // before this frame's presses, whatever the frame rate. A release ends its hold just before now.
     std::array<bool, 4> endsHold{};
-    for (std::size_t lane = 0; lane < 4; ++lane) {
-        endsHold[lane] = released[lane] && holdStart_[lane];
-        if (pressed[lane] && !released[lane]) holdStart_[lane] = now;
-    }
-
-    if (any(pressed) && !boyfriend->stunned && generatedMusic) pressNotes(pressed);
+    for (std::size_t lane = 0; lane < 4; ++lane) endsHold[lane] = released[lane] && holdStart_[lane];
     if (generatedMusic) hitHeldPieces(endsHold);
 
+    // A press opens a hold from now; a lane pressed and let go within the frame holds nothing.
     for (std::size_t lane = 0; lane < 4; ++lane) {
-        if (endsHold[lane]) holdStart_[lane] = pressed[lane] ? std::optional(now) : std::nullopt;
+        if (endsHold[lane]) holdStart_[lane].reset();
+        if (pressed[lane] && (!released[lane] || endsHold[lane])) holdStart_[lane] = now;
     }
+    if (any(pressed) && !boyfriend->stunned && generatedMusic) pressNotes(pressed);
+    if (any(pressed) && generatedMusic) hitHeldPieces({});
+
     if (loadRep) {
         leftHold = holdStart_[0].has_value();
         downHold = holdStart_[1].has_value();

@@ -138,10 +138,10 @@ TEST_F(ReplayLoader, UnreadableReplaysAreNotPlayed) {
         SCOPED_TRACE(contents[i]);
         EXPECT_EQ(loader.grpControls->members[i]->text, "broken" + std::to_string(i) + ".vornReplay NORMAL");
         tap(*game.harness, SDL_SCANCODE_RETURN);
+        ASSERT_FALSE(PlayState::loadRep);
+        EXPECT_EQ(PlayState::SONG, nullptr);
         EXPECT_EQ(loader.poggerDetails->text().rfind("This replay cannot be played:\n", 0), 0u)
             << loader.poggerDetails->text();
-        EXPECT_FALSE(PlayState::loadRep);
-        EXPECT_EQ(PlayState::SONG, nullptr);
         tap(*game.harness, SDL_SCANCODE_DOWN);
     }
     game.harness->frames(30);

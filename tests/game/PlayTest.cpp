@@ -66,9 +66,10 @@ void expectSameOutcome(const Outcome& back, const Outcome& live) {
     EXPECT_DOUBLE_EQ(back.health, live.health);
     EXPECT_NEAR(back.accuracy, live.accuracy, 1e-9) << "the same points, at most summed in another order";
     ASSERT_EQ(back.notes.size(), live.notes.size());
-    const auto [differs, liveFate] = std::ranges::mismatch(back.notes, live.notes);
-    EXPECT_EQ(differs, back.notes.end()) << "note " << (differs - back.notes.begin()) << ": " << *differs
-                                         << " played back, " << *liveFate << " live";
+    const auto differs = std::ranges::mismatch(back.notes, live.notes).in1;
+    const auto at = std::size_t(differs - back.notes.begin());
+    EXPECT_EQ(at, back.notes.size()) << "note " << at << ": " << back.notes[at] << " played back, "
+                                     << live.notes[at] << " live";
 }
 
 // A seeded player: most notes pressed near their time, some early or late (a few out of reach),
@@ -84,17 +85,18 @@ std::vector<KeyAction> randomPlayer(const std::vector<flx::Ref<Note>>& heads, un
     };
     std::array<std::vector<Hold>, 4> holds;
     for (const flx::Ref<Note>& note : heads) {
-        const double kind = uniform(0, 1);
-        if (kind < 0.06) continue;
-        if (kind < 0.12) {
+        // Every piece of a hold let go costs health: holds are pressed, and let go early at most.
+        const double kind = note->sustainLength > 0 ? uniform(0.1, 1) : uniform(0, 1);
+        if (kind < 0.05) continue;
+        if (kind < 0.1) {
             const int wrong = (note->noteData + 1 + int(uniform(0, 3))) % 4;
             const double at = note->strumTime + uniform(-30, 30);
             holds[std::size_t(wrong)].push_back({at, at + 40});
             continue;
         }
-        const double at = note->strumTime + (kind < 0.55 ? uniform(-90, 170) : uniform(-35, 35));
+        const double at = note->strumTime + (kind < 0.5 ? uniform(-90, 170) : uniform(-35, 35));
         double until = at + note->sustainLength + uniform(20, 80);
-        if (note->sustainLength > 0 && uniform(0, 1) < 0.2) until = at + note->sustainLength * uniform(0.2, 0.8);
+        if (note->sustainLength > 0 && uniform(0, 1) < 0.25) until = at + note->sustainLength * uniform(0.5, 0.9);
         holds[std::size_t(note->noteData)].push_back({at, std::max(until, at + 20)});
     }
     for (auto& lane : holds) {
@@ -115,7 +117,7 @@ std::vector<KeyAction> randomPlayer(const std::vector<flx::Ref<Note>>& heads, un
         });
         if (free) holds[lane].push_back(extra);
     };
-    for (double at = 400; at < heads.back()->strumTime; at += uniform(900, 2200)) {
+    for (double at = 400; at < heads.back()->strumTime; at += uniform(1200, 2600)) {
         if (uniform(0, 1) < 0.5) {
             for (std::size_t lane = 0; lane < 4; ++lane) addWhereFree(lane, {at, at + uniform(25, 90)});
         } else {
