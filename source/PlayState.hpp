@@ -256,7 +256,7 @@ private:
     // One frame's presses and releases, live or recorded, judged at the song clock.
     void judgeLanes(const std::array<bool, 4>& pressed, const std::array<bool, 4>& released);
     void pressNotes(const std::array<bool, 4>& pressed);
-    void hitHeldPieces(const std::array<bool, 4>& released);
+    void hitHeldPieces(const std::array<bool, 4>& endsHold);
     void receptors(const std::array<bool, 4>& pressed, const std::array<bool, 4>& released);
     // Removes a pop-up piece from the screen and frees it.
     void dropSprite(const flx::Ref<flx::Sprite>& sprite);

@@ -8,7 +8,7 @@
 
 // The contents of one replay file. The timestamp is kept as the text the file holds, local time
 // "%Y-%m-%d %H:%M:%S". Nothing fills in a key the file lacks: the version and the timestamp are
-// then empty, and the difficulty counts as 0.
+// then absent, and the difficulty counts as 0.
 struct ReplayData {
     std::string songName;
     int songDiff = 0;
