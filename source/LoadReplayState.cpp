@@ -110,6 +110,10 @@ void LoadReplayState::playSelected() {
     const std::string& name = actualNames[std::size_t(curSelected)];
     FLX_TRACE("loading {}", name);
     const auto rep = Replay::LoadReplay(name);
+    if (rep->readError) {
+        poggerDetails->setText("This replay cannot be played:\n" + *rep->readError);
+        return;
+    }
     const std::string song = CoolUtil::lowerCase(rep->replay.songName);
     const int diff = rep->replay.songDiff;
     // The chart first: one that cannot be read leaves the selection as it was and the list usable.
@@ -140,7 +144,8 @@ void LoadReplayState::changeSelection(int change) {
     // With no replay there is nothing to read: the details are the default record's.
     const auto rep = actualNames.empty() ? std::make_shared<Replay>("")
                                          : Replay::LoadReplay(actualNames[std::size_t(curSelected)]);
-    poggerDetails->setText("Replay Details - \nDate Created: " + rep->replay.timestamp + "\nSong: " +
+    // A value the file lacks shows as "null".
+    poggerDetails->setText("Replay Details - \nDate Created: " + rep->replay.timestamp.value_or("null") + "\nSong: " +
                            rep->replay.songName + "\nReplay Version: " +
                            (rep->replay.replayGameVer != Replay::version ? "OUTDATED" : "Latest"));
 

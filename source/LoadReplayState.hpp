@@ -12,8 +12,8 @@
 #include <vector>
 
 // The saved replays of "assets/replays/" under the working folder, one row each, with the details
-// of the selected one; Accept plays it back in the play state. A replay whose chart cannot be
-// read shows the reader's error and the list stays.
+// of the selected one; Accept plays it back in the play state. A replay file that cannot be read,
+// or whose chart cannot be, shows why and the list stays.
 class LoadReplayState : public MusicBeatState {
 public:
     void create() override;

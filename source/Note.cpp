@@ -96,7 +96,10 @@ Note::Note(double strumTime, int noteData, Note* prevNote, bool sustainNote)
 
 void Note::update(double elapsed) {
     Sprite::update(elapsed);
-    const double position = Conductor::songPosition;
+    updateHitWindow(Conductor::songPosition);
+}
+
+void Note::updateHitWindow(double position) {
     const double zone = Conductor::safeZoneOffset;
     if (mustPress) {
         canBeHit = strumTime > position - zone && strumTime < position + 0.5 * zone;

@@ -42,5 +42,8 @@ public:
     static std::string atlasKey(Skin skin);
 
     void update(double elapsed) override;
+    // canBeHit and tooLate (or, for the opponent's notes, wasGoodHit) with the song clock at the
+    // position: what update works out every frame, for a judgement at a moment of its own.
+    void updateHitWindow(double position);
     void addOffset(const std::string& name, double x = 0, double y = 0);
 };

@@ -23,6 +23,7 @@
 #include "flx/tween/Timer.hpp"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -245,16 +246,23 @@ private:
     void presence(const std::string& details, const std::string& state, bool timed, double endTime = 0) const;
     // The presence state line, after the lead some presences start it with.
     std::string accuracyLine(const std::string& lead = "") const;
-    // The lane flags of the frame from the replay being played back.
-    void replayFlags(std::array<bool, 4>& pressed, std::array<bool, 4>& released);
+    // The per-note pass of the frame update, with the song clock where it stands.
+    void passNotes();
+    // Runs the judgement with the song clock at that moment, then puts the clock back.
+    void atMoment(double songMs, const std::function<void()>& judgement);
+    // Plays back the recorded frames that are due, each at its own recorded time.
+    void playRecordedFrames();
     void recordFlags(const std::array<bool, 4>& pressed, const std::array<bool, 4>& released) const;
+    // One frame's presses and releases, live or recorded, judged at the song clock.
+    void judgeLanes(const std::array<bool, 4>& pressed, const std::array<bool, 4>& released);
     void pressNotes(const std::array<bool, 4>& pressed);
-    bool replayPressMatches(const Note& note, double tolerance) const;
+    void hitHeldPieces(const std::array<bool, 4>& endsHold);
     void receptors(const std::array<bool, 4>& pressed, const std::array<bool, 4>& released);
     // Removes a pop-up piece from the screen and frees it.
     void dropSprite(const flx::Ref<flx::Sprite>& sprite);
     void showCombo(const flx::Ref<flx::Sprite>& rating, bool pixel);
 
-    // The press record the replay applied this frame.
-    std::optional<ReplayKeyEvent> appliedPress_;
+    // The song time of each lane's press while the lane is held. Live and played back alike, a
+    // lane is held from its recorded press to its recorded release.
+    std::array<std::optional<double>, 4> holdStart_;
 };

@@ -6,9 +6,9 @@
 #include "flx/core/G.hpp"
 #include "flx/platform/Trace.hpp"
 #include "flx/util/Haxe.hpp"
-#include "flx/util/Math.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -20,66 +20,77 @@ bool any(const std::array<bool, 4>& flags) { return std::ranges::any_of(flags, [
 
 int candidateOrder(const Note& note1, const Note& note2) { return flx::Haxe::toInt(note1.strumTime - note2.strumTime); }
 
+// Takes the events recorded at that time, from the index on, into the lane flags. A key that
+// names no lane is skipped.
+void takeEvents(const std::vector<ReplayKeyEvent>& events, int& index, double time, std::array<bool, 4>& lanes) {
+    for (; std::size_t(index) < events.size() && events[std::size_t(index)].time == time; ++index) {
+        const std::string& key = events[std::size_t(index)].key;
+        const auto lane = std::ranges::find(LANE_NAMES, key);
+        if (lane == LANE_NAMES.end()) {
+            FLX_TRACE("replay key \"{}\" names no lane: skipped", key);
+        } else {
+            lanes[std::size_t(lane - LANE_NAMES.begin())] = true;
+        }
+    }
+}
+
 }  // namespace
 
 void PlayState::keyShit() {
-    const Controls& input = *controls();
-    std::array<bool, 4> held{input.LEFT(), input.DOWN(), input.UP(), input.RIGHT()};
-    std::array<bool, 4> pressed{input.LEFT_P(), input.DOWN_P(), input.UP_P(), input.RIGHT_P()};
-    std::array<bool, 4> released{input.LEFT_R(), input.DOWN_R(), input.UP_R(), input.RIGHT_R()};
-
-    appliedPress_.reset();
-    if (loadRep) {
-        held.fill(false);
-        replayFlags(pressed, released);
-    } else {
+    std::array<bool, 4> pressed{};
+    std::array<bool, 4> released{};
+    if (!loadRep) {
+        const Controls& input = *controls();
+        const std::array<bool, 4> held{input.LEFT(), input.DOWN(), input.UP(), input.RIGHT()};
+        pressed = {input.LEFT_P(), input.DOWN_P(), input.UP_P(), input.RIGHT_P()};
+        released = {input.LEFT_R(), input.DOWN_R(), input.UP_R(), input.RIGHT_R()};
+        // A lane let go while the play was paused, or pressed and let go within one frame, is let
+        // go now, so that the recording holds what the play held.
+        for (std::size_t lane = 0; lane < 4; ++lane) {
+            if (!held[lane] && (holdStart_[lane] || pressed[lane])) released[lane] = true;
+        }
         recordFlags(pressed, released);
     }
-    const std::array<bool, 4> holdFields{leftHold, downHold, upHold, rightHold};
-
-    if (any(pressed) && !boyfriend->stunned && generatedMusic) pressNotes(pressed);
-
-    if (generatedMusic && (any(held) || (loadRep && any(holdFields)))) {
-        const std::vector<flx::Ref<Note>> live = notes->members;
-        for (const flx::Ref<Note>& daNote : live) {
-            if (!daNote->alive || !daNote->exists) continue;
-            const int lane = daNote->noteData;
-            if (daNote->canBeHit && daNote->mustPress && daNote->isSustainNote && lane >= 0 && lane < 4 &&
-                (held[std::size_t(lane)] || holdFields[std::size_t(lane)])) {
-                goodNoteHit(daNote);
-            }
-        }
-    }
-
-    if (boyfriend->holdTimer > Conductor::stepCrochet * 4 * 0.001 && !any(held)) {
-        const std::string pose = boyfriend->animation.name();
-        if (pose.starts_with("sing") && !pose.ends_with("miss")) boyfriend->playAnim("idle");
-    }
-
-    receptors(pressed, released);
+    judgeLanes(pressed, released);
 }
 
-// Each list is walked on its own: a press is taken by the press handling, a release as soon as it
-// is applied, and a lane counts as held from its press to its release.
-void PlayState::replayFlags(std::array<bool, 4>& pressed, std::array<bool, 4>& released) {
-    const ReplayData& data = rep->replay;
-    const double position = Conductor::songPosition;
-    std::array<bool*, 4> holds{&leftHold, &downHold, &upHold, &rightHold};
-    if (std::size_t(repPresses) < data.keyPresses.size()) {
-        const ReplayKeyEvent& press = data.keyPresses[std::size_t(repPresses)];
-        for (std::size_t lane = 0; lane < 4; ++lane) {
-            pressed[lane] = position >= press.time + 1 && press.key == LANE_NAMES[lane];
-            if (pressed[lane]) *holds[lane] = true;
-        }
-        if (any(pressed)) appliedPress_ = press;
+void PlayState::atMoment(double songMs, const std::function<void()>& judgement) {
+    const double now = Conductor::songPosition;
+    Conductor::songPosition = songMs;
+    try {
+        judgement();
+    } catch (...) {
+        Conductor::songPosition = now;
+        throw;
     }
-    if (std::size_t(repReleases) < data.keyReleases.size()) {
-        const ReplayKeyEvent& release = data.keyReleases[std::size_t(repReleases)];
-        for (std::size_t lane = 0; lane < 4; ++lane) {
-            released[lane] = position >= release.time - 1 && release.key == LANE_NAMES[lane];
-            if (released[lane]) *holds[lane] = false;
-        }
-        if (any(released)) ++repReleases;
+    Conductor::songPosition = now;
+}
+
+// A recorded frame plays as the live one ran, at its recorded time: the notes that had passed
+// the line by then are missed, then its presses and releases are judged; health above 2 is cut
+// back as the next live frame cut it. The two lists are walked each to its own end; once both
+// are used up nothing presses or lets go any more (the keyboard never drives a playback).
+void PlayState::playRecordedFrames() {
+    const ReplayData& data = rep->replay;
+    constexpr double NONE = std::numeric_limits<double>::infinity();
+    for (;;) {
+        const double nextPress =
+            std::size_t(repPresses) < data.keyPresses.size() ? data.keyPresses[std::size_t(repPresses)].time : NONE;
+        const double nextRelease = std::size_t(repReleases) < data.keyReleases.size()
+                                       ? data.keyReleases[std::size_t(repReleases)].time
+                                       : NONE;
+        const double time = std::min(nextPress, nextRelease);
+        if (time == NONE || time > Conductor::songPosition) return;
+
+        std::array<bool, 4> pressed{};
+        std::array<bool, 4> released{};
+        takeEvents(data.keyPresses, repPresses, time, pressed);
+        takeEvents(data.keyReleases, repReleases, time, released);
+        atMoment(time, [&] {
+            passNotes();
+            judgeLanes(pressed, released);
+        });
+        if (health > 2) health = 2;
     }
 }
 
@@ -92,10 +103,45 @@ void PlayState::recordFlags(const std::array<bool, 4>& pressed, const std::array
     }
 }
 
+void PlayState::judgeLanes(const std::array<bool, 4>& pressed, const std::array<bool, 4>& released) {
+    const double now = Conductor::songPosition;
+    // The pieces that came into reach under the holds open before now were hit as they came: so
+    // before this frame's presses, whatever the frame rate. A release ends its hold just before now.
+    std::array<bool, 4> endsHold{};
+    for (std::size_t lane = 0; lane < 4; ++lane) endsHold[lane] = released[lane] && holdStart_[lane];
+    if (generatedMusic) hitHeldPieces(endsHold);
+
+    // A press opens a hold from now; a lane pressed and let go within the frame holds nothing.
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+        if (endsHold[lane]) holdStart_[lane].reset();
+        if (pressed[lane] && (!released[lane] || endsHold[lane])) holdStart_[lane] = now;
+    }
+    if (any(pressed) && !boyfriend->stunned && generatedMusic) pressNotes(pressed);
+    if (any(pressed) && generatedMusic) hitHeldPieces({});
+
+    if (loadRep) {
+        leftHold = holdStart_[0].has_value();
+        downHold = holdStart_[1].has_value();
+        upHold = holdStart_[2].has_value();
+        rightHold = holdStart_[3].has_value();
+    }
+
+    const bool anyHeld = std::ranges::any_of(holdStart_, [](const std::optional<double>& start) { return start.has_value(); });
+    if (boyfriend->holdTimer > Conductor::stepCrochet * 4 * 0.001 && !anyHeld) {
+        const std::string pose = boyfriend->animation.name();
+        if (pose.starts_with("sing") && !pose.ends_with("miss")) boyfriend->playAnim("idle");
+    }
+
+    receptors(pressed, released);
+}
+
 void PlayState::pressNotes(const std::array<bool, 4>& pressed) {
-    ++repPresses;
+    if (!loadRep) ++repPresses;
     boyfriend->holdTimer = 0;
 
+    // Reach is taken at this press's own moment, not at the last frame's.
+    const double now = Conductor::songPosition;
+    notes->forEachAlive([now](const flx::Ref<Note>& daNote) { daNote->updateHitWindow(now); });
     std::vector<flx::Ref<Note>> possibleNotes;
     notes->forEachAlive([&](const flx::Ref<Note>& daNote) {
         if (daNote->canBeHit && daNote->mustPress && !daNote->tooLate) possibleNotes.push_back(daNote);
@@ -106,62 +152,44 @@ void PlayState::pressNotes(const std::array<bool, 4>& pressed) {
     if (possibleNotes.empty()) return;
 
     const flx::Ref<Note> daNote = possibleNotes.front();
-    auto judgeFirst = [&] {
-        if (loadRep && replayPressMatches(*daNote, 30)) {
-            daNote->rating = ratingFor(std::abs(daNote->strumTime - Conductor::songPosition));
-            goodNoteHit(daNote);
-            FLX_TRACE("force note hit");
-        } else {
-            noteCheck(pressed, daNote);
-        }
-    };
-
     if (possibleNotes.size() == 1) {
-        judgeFirst();
+        noteCheck(pressed, daNote);
     } else if (possibleNotes[0]->strumTime == possibleNotes[1]->strumTime) {
         for (const flx::Ref<Note>& coolNote : possibleNotes) {
             const int lane = coolNote->noteData;
             if (lane >= 0 && lane < 4 && pressed[std::size_t(lane)]) goodNoteHit(coolNote);
         }
     } else if (possibleNotes[0]->noteData == possibleNotes[1]->noteData) {
-        judgeFirst();
+        noteCheck(pressed, daNote);
     } else {
-        for (const flx::Ref<Note>& coolNote : possibleNotes) {
-            if (!loadRep) {
-                noteCheck(pressed, coolNote);
-            } else if (replayPressMatches(*coolNote, 30)) {
-                coolNote->rating = ratingFor(std::abs(coolNote->strumTime - Conductor::songPosition));
-                goodNoteHit(coolNote);
-                FLX_TRACE("force note hit");
-            } else {
-                noteCheck(pressed, daNote);
-            }
-        }
+        for (const flx::Ref<Note>& coolNote : possibleNotes) noteCheck(pressed, coolNote);
     }
 
     if (daNote->wasGoodHit) dropNote(daNote);
 }
 
-// Compared with the press this frame applied, the press that is being played back.
-bool PlayState::replayPressMatches(const Note& note, double tolerance) const {
-    return appliedPress_ && NearlyEquals(note.strumTime, appliedPress_->time, tolerance);
+// A hold piece is hit when its lane was held at some moment the piece was in reach: from the
+// lane's press up to now, or up to its release in this frame.
+void PlayState::hitHeldPieces(const std::array<bool, 4>& endsHold) {
+    const double now = Conductor::songPosition;
+    const double zone = Conductor::safeZoneOffset;
+    const std::vector<flx::Ref<Note>> live = notes->members;
+    for (const flx::Ref<Note>& piece : live) {
+        if (!piece || !piece->alive || !piece->exists || !piece->mustPress || !piece->isSustainNote) continue;
+        const int lane = piece->noteData;
+        if (lane < 0 || lane > 3 || !holdStart_[std::size_t(lane)]) continue;
+        const double from = *holdStart_[std::size_t(lane)];
+        const bool endedBeforeNow = endsHold[std::size_t(lane)];
+        const bool inReach = from < piece->strumTime + zone && piece->strumTime - 0.5 * zone < now &&
+                             (!endedBeforeNow || from < now);
+        if (inReach) goodNoteHit(piece);
+    }
 }
 
 void PlayState::noteCheck(const std::array<bool, 4>& controlArray, const flx::Ref<Note>& note) {
     note->rating = ratingFor(std::abs(note->strumTime - Conductor::songPosition));
     const int lane = note->noteData;
-    const bool lanePressed = lane >= 0 && lane < 4 && controlArray[std::size_t(lane)];
-
-    if (loadRep) {
-        if (lanePressed) {
-            goodNoteHit(note);
-        } else if (appliedPress_ && std::abs(flx::Math::roundDecimal(note->strumTime, 1) -
-                                             flx::Math::roundDecimal(appliedPress_->time, 1)) < 4) {
-            goodNoteHit(note);
-        }
-        return;
-    }
-    if (!lanePressed) return;
+    if (lane < 0 || lane > 3 || !controlArray[std::size_t(lane)]) return;
 
     mashing += int(std::ranges::count(controlArray, true));
     const int reachable = getKeyPresses(note);

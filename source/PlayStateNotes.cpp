@@ -159,7 +159,8 @@ void PlayState::notePass(const flx::Ref<Note>& daNote) {
     const double savedSpeed = flx::G::save.getNumber("scrollSpeed").value_or(1);
     const double speed = flx::Math::roundDecimal(savedSpeed == 1 ? SONG->speed() : savedSpeed, 2);
     const bool downscroll = option("downscroll");
-    const double travel = (Conductor::songPosition - daNote->strumTime) * 0.45 * speed;
+    const double pixelsPerMs = 0.45 * speed;
+    const double travel = (Conductor::songPosition - daNote->strumTime) * pixelsPerMs;
     daNote->y = downscroll ? strumLine->y + travel : strumLine->y - travel;
 
     const bool gone = downscroll ? daNote->y >= strumLine->y + 106 : daNote->y < -daNote->height;
@@ -167,7 +168,10 @@ void PlayState::notePass(const flx::Ref<Note>& daNote) {
         if (!(daNote->isSustainNote && daNote->wasGoodHit)) {
             health -= 0.075;
             vocals->setVolume(0);
-            if (theFunne) noteMiss(daNote->noteData, daNote);
+            // Judged at the moment the note left, not at this frame's: alike at every frame rate.
+            const double leftAt =
+                daNote->strumTime + (downscroll ? 106 : strumLine->y + daNote->height) / pixelsPerMs;
+            if (theFunne) atMoment(leftAt, [&] { noteMiss(daNote->noteData, daNote); });
         }
         daNote->active = false;
         daNote->visible = false;

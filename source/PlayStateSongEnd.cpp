@@ -18,7 +18,9 @@
 #include <exception>
 
 void PlayState::endSong() {
-    if (!loadRep) rep->SaveReplay();
+    // A playback records nothing: no replay file, no best score.
+    const bool playback = loadRep;
+    if (!playback) rep->SaveReplay();
     loadRep = false;
 
     canPause = false;
@@ -27,7 +29,7 @@ void PlayState::endSong() {
     vocals->setVolume(0);
 
     // The offset test plays the normal chart, whatever the difficulty says.
-    if (SONG->validScore()) Highscore::saveScore(SONG->song(), songScore, offsetTesting ? 1 : storyDifficulty);
+    if (SONG->validScore() && !playback) Highscore::saveScore(SONG->song(), songScore, offsetTesting ? 1 : storyDifficulty);
 
     if (offsetTesting) {
         sound.playMusic(Paths::music("freakyMenu"));

@@ -100,14 +100,20 @@ void PlayState::update(double elapsed) {
     }
 
     if (generatedMusic) {
-        // A pass may take notes out of the group: walk the notes that were there at its start.
-        const std::vector<flx::Ref<Note>> live = notes->members;
-        for (const flx::Ref<Note>& daNote : live) {
-            if (daNote->exists && daNote->alive) notePass(daNote);
-        }
+        // The recorded frames due by now run first, each at its own time, as the live play ran them.
+        if (loadRep && !inCutscene) playRecordedFrames();
+        passNotes();
     }
 
     if (!inCutscene) keyShit();
+}
+
+void PlayState::passNotes() {
+    // A pass may take notes out of the group: walk the notes that were there at its start.
+    const std::vector<flx::Ref<Note>> live = notes->members;
+    for (const flx::Ref<Note>& daNote : live) {
+        if (daNote->exists && daNote->alive) notePass(daNote);
+    }
 }
 
 void PlayState::scoreLine() {

@@ -99,14 +99,17 @@ void Replay::LoadFromJSON() {
         if (!text) throw std::runtime_error("Could not read file:" + file);
         const Json document = JsonRead::parse(*text);
         if (!document.is_object()) throw std::runtime_error("A replay is a JSON object: " + file);
-        // A key that is missing or of the wrong type keeps its default.
-        if (auto name = JsonRead::text(document, "songName")) replay.songName = *name;
-        if (auto diff = JsonRead::number(document, "songDiff")) replay.songDiff = flx::Haxe::saturate(*diff);
+        const auto name = JsonRead::text(document, "songName");
+        if (!name) throw std::runtime_error("A replay names its song: " + file);
+        // The file's record, as it is: a value that is missing or of the wrong type is absent.
+        replay.songName = *name;
+        replay.songDiff = flx::Haxe::saturate(JsonRead::number(document, "songDiff").value_or(0));
         readEvents(document, "keyPresses", replay.keyPresses);
         readEvents(document, "keyReleases", replay.keyReleases);
-        if (auto ver = JsonRead::text(document, "replayGameVer")) replay.replayGameVer = *ver;
-        if (auto stamp = JsonRead::text(document, "timestamp")) replay.timestamp = *stamp;
+        replay.replayGameVer = JsonRead::text(document, "replayGameVer");
+        replay.timestamp = JsonRead::text(document, "timestamp");
     } catch (const std::exception& error) {
         FLX_TRACE("failed!\n{}", error.what());
+        readError = error.what();
     }
 }

@@ -89,16 +89,66 @@ TEST_F(ReplayLoader, ListsTheFolderWithDetailsAndVersionCheck) {
     EXPECT_EQ(loader.grpControls->members[3]->targetY, 0);
     EXPECT_EQ(loader.grpControls->members[0]->targetY, -3);
 
-    // The unreadable file plays the default record: the tutorial's normal chart, no keys.
-    tap(*game.harness, SDL_SCANCODE_DOWN);
+}
+
+// Nothing fills in a key the file lacks: the difficulty counts as 0 (a fraction is cut off), a
+// missing version differs from this one, a missing date shows as "null".
+TEST_F(ReplayLoader, MissingKeysShowAsTheFileHasThem) {
+    struct Case {
+        nlohmann::json record;
+        std::string row;
+        std::string details;
+    };
+    const std::vector<Case> cases{
+        {{{"songName", "milf"}, {"timestamp", "2026-01-02 03:04:05"}, {"replayGameVer", "1.0"}},
+         "replay-a- EASY",
+         "Replay Details - \nDate Created: 2026-01-02 03:04:05\nSong: milf\nReplay Version: Latest"},
+        {{{"songName", "milf"}, {"songDiff", 2.9}, {"timestamp", "2026-01-02 03:04:05"}},
+         "replay-b- HARD",
+         "Replay Details - \nDate Created: 2026-01-02 03:04:05\nSong: milf\nReplay Version: OUTDATED"},
+        {{{"songName", "milf"}, {"songDiff", 1}, {"replayGameVer", "1.0"}},
+         "replay-c- NORMAL",
+         "Replay Details - \nDate Created: null\nSong: milf\nReplay Version: Latest"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        writeReplay("replay-" + std::string(1, char('a' + i)) + "-time1.vornReplay", cases[i].record.dump());
+    }
+    LoadReplayState& loader = enterLoader();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].row);
+        EXPECT_EQ(loader.grpControls->members[i]->text, cases[i].row);
+        EXPECT_EQ(loader.poggerDetails->text(), cases[i].details);
+        tap(*game.harness, SDL_SCANCODE_DOWN);
+    }
+
+    // Without "songDiff" the easy chart plays.
     tap(*game.harness, SDL_SCANCODE_RETURN);
     EXPECT_TRUE(PlayState::loadRep);
-    ASSERT_NE(PlayState::rep, nullptr);
-    EXPECT_TRUE(PlayState::rep->replay.keyPresses.empty());
+    EXPECT_EQ(PlayState::storyDifficulty, 0);
     ASSERT_NE(PlayState::SONG, nullptr);
-    EXPECT_EQ(PlayState::SONG->song(), "Tutorial");
-    EXPECT_EQ(PlayState::storyDifficulty, 1);
-    EXPECT_EQ(PlayState::storyWeek, 0);
+    EXPECT_EQ(PlayState::SONG->song(), "Milf");
+}
+
+// A file that is not a replay stays listed with the default record; choosing it says why it
+// cannot be played and the loader stays.
+TEST_F(ReplayLoader, UnreadableReplaysAreNotPlayed) {
+    const std::vector<std::string> contents{"garbage", R"({"songName":"milf","songDiff":)", "[1, 2]", "{}"};
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        writeReplay("broken" + std::to_string(i) + ".vornReplay", contents[i]);
+    }
+    LoadReplayState& loader = enterLoader();
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        SCOPED_TRACE(contents[i]);
+        EXPECT_EQ(loader.grpControls->members[i]->text, "broken" + std::to_string(i) + ".vornReplay NORMAL");
+        tap(*game.harness, SDL_SCANCODE_RETURN);
+        ASSERT_FALSE(PlayState::loadRep);
+        EXPECT_EQ(PlayState::SONG, nullptr);
+        EXPECT_EQ(loader.poggerDetails->text().rfind("This replay cannot be played:\n", 0), 0u)
+            << loader.poggerDetails->text();
+        tap(*game.harness, SDL_SCANCODE_DOWN);
+    }
+    game.harness->frames(30);
+    EXPECT_EQ(&game.harness->state(), &loader);
 }
 
 TEST_F(ReplayLoader, SongsMapToTheirStoryWeeks) {

@@ -9,6 +9,7 @@
 #include "ScreenInput.hpp"
 #include "StartedGame.hpp"
 #include "StoryMenuState.hpp"
+#include "TraceCapture.hpp"
 
 #include "flx/core/G.hpp"
 #include "flx/platform/Trace.hpp"
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +41,102 @@ struct Hit {
     std::string rating;
 };
 
+struct KeyAction {
+    double time;
+    int lane;
+    bool press;
+};
+
+// What a play left: its counters, and the fate of each player note in chart order: the rating of
+// a hit note, "held" for a hit hold piece, "-" for one not hit.
+struct Outcome {
+    int sicks, goods, bads, shits, misses, combo, songScore, totalPlayed;
+    double health, accuracy;
+    std::vector<std::string> notes;
+};
+
+void expectSameOutcome(const Outcome& back, const Outcome& live) {
+    EXPECT_EQ(back.sicks, live.sicks);
+    EXPECT_EQ(back.goods, live.goods);
+    EXPECT_EQ(back.bads, live.bads);
+    EXPECT_EQ(back.shits, live.shits);
+    EXPECT_EQ(back.misses, live.misses);
+    EXPECT_EQ(back.combo, live.combo);
+    EXPECT_EQ(back.songScore, live.songScore);
+    EXPECT_EQ(back.totalPlayed, live.totalPlayed);
+    EXPECT_DOUBLE_EQ(back.health, live.health);
+    EXPECT_NEAR(back.accuracy, live.accuracy, 1e-9) << "the same points, at most summed in another order";
+    ASSERT_EQ(back.notes.size(), live.notes.size());
+    const auto differs = std::ranges::mismatch(back.notes, live.notes).in1;
+    const auto at = std::size_t(differs - back.notes.begin());
+    EXPECT_EQ(at, back.notes.size()) << "note " << at << ": " << back.notes[at] << " played back, "
+                                     << live.notes[at] << " live";
+}
+
+// A seeded player: most notes pressed near their time, some early or late (a few out of reach),
+// some in a wrong lane or not at all, holds held or let go early; now and then, where the lanes
+// are free, a mash of several lanes or a press with nothing to hit. A lane is let go at least
+// 20 ms before it is pressed again.
+std::vector<KeyAction> randomPlayer(const std::vector<flx::Ref<Note>>& heads, unsigned seed) {
+    std::mt19937 rng(seed);
+    auto uniform = [&rng](double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng); };
+    struct Hold {
+        double from;
+        double to;
+    };
+    std::array<std::vector<Hold>, 4> holds;
+    for (const flx::Ref<Note>& note : heads) {
+        // Every piece of a hold let go costs health: holds are pressed, and let go early at most.
+        const double kind = note->sustainLength > 0 ? uniform(0.1, 1) : uniform(0, 1);
+        if (kind < 0.05) continue;
+        if (kind < 0.1) {
+            const int wrong = (note->noteData + 1 + int(uniform(0, 3))) % 4;
+            const double at = note->strumTime + uniform(-30, 30);
+            holds[std::size_t(wrong)].push_back({at, at + 40});
+            continue;
+        }
+        const double at = note->strumTime + (kind < 0.5 ? uniform(-90, 170) : uniform(-35, 35));
+        double until = at + note->sustainLength + uniform(20, 80);
+        if (note->sustainLength > 0 && uniform(0, 1) < 0.25) until = at + note->sustainLength * uniform(0.5, 0.9);
+        holds[std::size_t(note->noteData)].push_back({at, std::max(until, at + 20)});
+    }
+    for (auto& lane : holds) {
+        std::ranges::sort(lane, {}, &Hold::from);
+        std::vector<Hold> kept;
+        for (const Hold& hold : lane) {
+            if (!kept.empty() && hold.from < kept.back().to + 20) {
+                if (hold.from - 20 < kept.back().from + 20) continue;
+                kept.back().to = hold.from - 20;
+            }
+            kept.push_back(hold);
+        }
+        lane = kept;
+    }
+    auto addWhereFree = [&holds](std::size_t lane, Hold extra) {
+        const bool free = std::ranges::none_of(holds[lane], [&extra](const Hold& hold) {
+            return extra.from < hold.to + 20 && hold.from < extra.to + 20;
+        });
+        if (free) holds[lane].push_back(extra);
+    };
+    for (double at = 400; at < heads.back()->strumTime; at += uniform(1200, 2600)) {
+        if (uniform(0, 1) < 0.5) {
+            for (std::size_t lane = 0; lane < 4; ++lane) addWhereFree(lane, {at, at + uniform(25, 90)});
+        } else {
+            addWhereFree(std::size_t(uniform(0, 4)) % 4, {at, at + 50});
+        }
+    }
+
+    std::vector<KeyAction> actions;
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+        for (const Hold& hold : holds[lane]) {
+            actions.push_back({hold.from, int(lane), true});
+            actions.push_back({hold.to, int(lane), false});
+        }
+    }
+    std::ranges::stable_sort(actions, {}, &KeyAction::time);
+    return actions;
+}
+
 // One song on the real start-up chain: the chart chosen as the freeplay menu chooses it, the play
 // entered through the state-switch routine, the clock stepped frame by frame.
 class Play : public ::testing::Test {
@@ -52,15 +150,38 @@ protected:
     }
 
     PlayState& start(const std::string& song, int difficulty = 1, int week = 0) {
+        chooseChart(song, difficulty, week);
+        return enterPlay();
+    }
+
+    static void chooseChart(const std::string& song, int difficulty = 1, int week = 0) {
         PlayState::SONG = std::make_shared<SongData>(
             Song::loadFromJson(Highscore::formatSong(CoolUtil::lowerCase(song), difficulty), song));
         PlayState::isStoryMode = false;
         PlayState::storyDifficulty = difficulty;
         PlayState::storyWeek = week;
+    }
+
+    // The tutorial's chart with only these notes ([time, lane, hold length]), all the player's.
+    static void chooseNotes(const nlohmann::json& sectionNotes) {
+        chooseChart("Tutorial");
+        auto& sections = PlayState::SONG->json()["notes"];
+        for (auto& section : sections) section["sectionNotes"] = nlohmann::json::array();
+        sections[0]["mustHitSection"] = true;
+        sections[0]["sectionNotes"] = sectionNotes;
+    }
+
+    PlayState& enterPlay() {
+        playerNotes.clear();
+        everyPlayerNote.clear();
+        hits.clear();
+        hitTimes.clear();
         play = flx::make<PlayState>();
         game.enter(LoadingState::getNextState(play));
         for (const flx::Ref<Note>& note : play->unspawnNotes) {
-            if (note->mustPress && !note->isSustainNote) playerNotes.push_back(note);
+            if (!note->mustPress) continue;
+            everyPlayerNote.push_back(note);
+            if (!note->isSustainNote) playerNotes.push_back(note);
         }
         return *play;
     }
@@ -72,8 +193,20 @@ protected:
             frame(0.5);
             return;
         }
+        runFrames(FRAME_MS, songMs);
+    }
+
+    // Frames of that length until the clock stands on the time. The keys of the actions go down
+    // and up before the first frame that reaches their time, which records them.
+    void runFrames(double frameMs, double songMs, const std::vector<KeyAction>& actions = {}) {
+        std::size_t next = 0;
         while (Conductor::songPosition < songMs && !play->paused) {
-            frame(std::min(FRAME_MS, songMs - Conductor::songPosition));
+            const double length = std::min(frameMs, songMs - Conductor::songPosition);
+            for (; next < actions.size() && actions[next].time < Conductor::songPosition + length; ++next) {
+                const int key = LANE_KEYS[std::size_t(actions[next].lane)];
+                actions[next].press ? game.harness->pressKey(key) : game.harness->releaseKey(key);
+            }
+            frame(length);
         }
     }
 
@@ -87,6 +220,16 @@ protected:
         }
     }
 
+    Outcome outcome() const {
+        Outcome left{PlayState::sicks,   PlayState::goods, PlayState::bads,  PlayState::shits,   PlayState::misses,
+                     play->combo,        play->songScore,  play->totalPlayed, play->health,      play->accuracy,
+                     {}};
+        for (const flx::Ref<Note>& note : everyPlayerNote) {
+            left.notes.push_back(!note->wasGoodHit ? "-" : note->isSustainNote ? "held" : note->rating);
+        }
+        return left;
+    }
+
     // A replay pressing the lane of each given note at its time (later by lateBy), each held
     // over its hold and let go before the lane's next note.
     static std::shared_ptr<Replay> replayOf(const std::vector<flx::Ref<Note>>& pressed,
@@ -96,8 +239,7 @@ protected:
         for (std::size_t i = 0; i < pressed.size(); ++i) {
             const Note& note = *pressed[i];
             const double offset = lateBy.contains(&note) ? lateBy.at(&note) : 0;
-            // Played back when the clock reaches the recorded time plus 1 ms.
-            replay->replay.keyPresses.push_back({note.strumTime + offset - 1, LANE_NAMES[std::size_t(note.noteData)]});
+            replay->replay.keyPresses.push_back({note.strumTime + offset, LANE_NAMES[std::size_t(note.noteData)]});
             double release = note.strumTime + offset + note.sustainLength + 10;
             for (std::size_t j = i + 1; j < pressed.size(); ++j) {
                 if (pressed[j]->noteData == note.noteData) {
@@ -115,6 +257,7 @@ protected:
     testsupport::StartedGame game;
     flx::Ref<PlayState> play;
     std::vector<flx::Ref<Note>> playerNotes;
+    std::vector<flx::Ref<Note>> everyPlayerNote;
     std::vector<Hit> hits;
     std::map<const Note*, std::size_t> hitTimes;
 };
@@ -202,20 +345,19 @@ TEST_F(Play, CountdownTicksThenTheMusicStartsAtZero) {
     EXPECT_GT(ps.songLength, 0);
 }
 
+// Pressed exactly on time and played back at 60 frames a second: every press is judged at its
+// recorded time, not at the frame that plays it.
 TEST_F(Play, ReplayOnEveryNoteIsAllSick) {
     PlayState::loadRep = true;
     PlayState::rep = std::make_shared<Replay>("none");
     PlayState& ps = start("Bopeebo");
     const std::vector<flx::Ref<Note>> pressed(playerNotes.begin(), playerNotes.begin() + 24);
     PlayState::rep = replayOf(pressed);
-    for (const flx::Ref<Note>& note : pressed) advanceTo(note->strumTime);
-    advanceTo(pressed.back()->strumTime + pressed.back()->sustainLength + 20);
+    runFrames(1000.0 / 60, pressed.back()->strumTime + pressed.back()->sustainLength + 20);
 
     ASSERT_EQ(hits.size(), pressed.size());
-    for (const Hit& hit : hits) {
-        EXPECT_LT(std::abs(hit.at - hit.strumTime), 1) << hit.strumTime;
-        EXPECT_EQ(hit.rating, "sick") << hit.strumTime;
-    }
+    for (const Hit& hit : hits) EXPECT_EQ(hit.rating, "sick") << hit.strumTime;
+    EXPECT_EQ(ps.currentTimingShown->text(), "0ms");
     EXPECT_EQ(PlayState::sicks, int(pressed.size()));
     EXPECT_EQ(PlayState::misses, 0);
     EXPECT_EQ(ps.combo, int(pressed.size()));
@@ -295,55 +437,126 @@ TEST_F(Play, MashingCostsHealth) {
     EXPECT_TRUE(next->wasGoodHit);
 }
 
-// A live play, recorded, saved and read back, hits the same notes in the same lanes.
-TEST_F(Play, RecordedPlayPlaysBackAlike) {
-    start("Dadbattle");
-    const std::vector<flx::Ref<Note>> pressed(playerNotes.begin(), playerNotes.begin() + 30);
-    std::vector<std::pair<double, int>> keyEvents;  // time, +lane+1 press / -(lane+1) release
-    for (std::size_t i = 0; i < pressed.size(); ++i) {
-        const Note& note = *pressed[i];
-        const double jitter = double(int(i * 7 % 41) - 20);  // -20 to 20 ms
-        keyEvents.push_back({note.strumTime + jitter, note.noteData + 1});
-        keyEvents.push_back({note.strumTime + jitter + std::max(note.sustainLength, 40.0), -(note.noteData + 1)});
-    }
-    std::ranges::stable_sort(keyEvents, {}, &std::pair<double, int>::first);
-    const double end = keyEvents.back().first + 20;
-
-    std::size_t nextEvent = 0;
-    auto playUniformFrames = [&](bool live) {
-        while (Conductor::songPosition < end) {
-            while (live && nextEvent < keyEvents.size() && keyEvents[nextEvent].first <= Conductor::songPosition) {
-                const int code = keyEvents[nextEvent].second;
-                const int key = LANE_KEYS[std::size_t(std::abs(code) - 1)];
-                code > 0 ? game.harness->pressKey(key) : game.harness->releaseKey(key);
-                ++nextEvent;
-            }
-            frame(FRAME_MS);
-        }
+// A seeded player plays three charts of different tempos live at 120 frames a second; its
+// replay, saved and read back from the file, plays back at other frame rates note for note.
+TEST_F(Play, ReplayPlaysBackTheLivePlayAtAnyFrameRate) {
+    struct Chart {
+        std::string song;
+        int difficulty;
+        int week;
+        std::size_t sections;
     };
-    playUniformFrames(true);
-    const std::vector<Hit> liveHits = hits;
-    ASSERT_GT(liveHits.size(), 20u);
+    Outcome all{};
+    std::size_t mashes = 0;
+    for (const Chart& chart : {Chart{"Tutorial", 1, 0, 16}, Chart{"High", 2, 4, 16}, Chart{"Milf", 2, 4, 22}}) {
+        SCOPED_TRACE(chart.song);
+        auto choose = [&chart] {
+            chooseChart(chart.song, chart.difficulty, chart.week);
+            auto& sections = PlayState::SONG->json()["notes"];
+            sections.erase(sections.begin() + long(chart.sections), sections.end());
+        };
+        choose();
+        PlayState& live = enterPlay();
+        const double end = everyPlayerNote.back()->strumTime + 1000;
+        {
+            testsupport::TraceCapture traces;
+            runFrames(FRAME_MS, end, randomPlayer(playerNotes, 7));
+            mashes += std::ranges::count_if(traces.lines(), [](const std::string& line) {
+                return line.find(": mash ") != std::string::npos;
+            });
+        }
+        ASSERT_GT(live.health, 0) << "the live play lived to the end";
+        const Outcome played = outcome();
+        all.goods += played.goods;
+        all.bads += played.bads;
+        all.shits += played.shits;
+        all.misses += played.misses;
+        all.notes.insert(all.notes.end(), played.notes.begin(), played.notes.end());
 
-    PlayState::rep->SaveReplay();
-    std::string saved;
-    for (const auto& entry : std::filesystem::directory_iterator("assets/replays")) saved = entry.path().filename();
-    ASSERT_FALSE(saved.empty());
-    PlayState::rep = Replay::LoadReplay(saved);
-    PlayState::loadRep = true;
-
-    hits.clear();
-    hitTimes.clear();
-    playerNotes.clear();
-    start("Dadbattle");
-    playUniformFrames(false);
-
-    ASSERT_EQ(hits.size(), liveHits.size());
-    for (std::size_t i = 0; i < hits.size(); ++i) {
-        EXPECT_EQ(hits[i].strumTime, liveHits[i].strumTime) << i;
-        EXPECT_EQ(hits[i].lane, liveHits[i].lane) << i;
-        EXPECT_LE(std::abs(hits[i].at - liveHits[i].at), FRAME_MS + 1e-6) << i;
+        PlayState::rep->SaveReplay();
+        std::vector<std::filesystem::path> saved;
+        for (const auto& entry : std::filesystem::directory_iterator("assets/replays")) saved.push_back(entry.path());
+        ASSERT_EQ(saved.size(), 1u);
+        for (double fps : {60.0, 120.0, 144.0, 240.0}) {
+            SCOPED_TRACE(fps);
+            PlayState::rep = Replay::LoadReplay(saved[0].filename().string());
+            PlayState::loadRep = true;
+            choose();
+            enterPlay();
+            runFrames(1000 / fps, end);
+            expectSameOutcome(outcome(), played);
+        }
+        PlayState::loadRep = false;
+        std::filesystem::remove(saved[0]);
     }
+    // The player gave every judgement a try.
+    EXPECT_GE(all.goods, 2);
+    EXPECT_GE(all.bads, 3);
+    EXPECT_GE(all.shits, 3);
+    EXPECT_GE(all.misses, 10);
+    EXPECT_GE(std::ranges::count(all.notes, "held"), 100);
+    EXPECT_GE(mashes, 1u);
+}
+
+// Played back at 60 frames a second, each replay judges as the live play did.
+TEST_F(Play, ReplayedPressesActInTheirOwnLaneAtTheirOwnTime) {
+    struct Case {
+        std::string name;
+        nlohmann::json notes;  // [time, lane, hold length]
+        std::vector<ReplayKeyEvent> presses;
+        std::vector<ReplayKeyEvent> releases;
+        std::vector<std::string> fates;
+    };
+    const std::vector<Case> cases{
+        {"a press hits only its own lane", {{600, 0, 0}, {615, 1, 0}}, {{600, "left"}}, {{650, "left"}}, {"sick", "-"}},
+        {"a press 80 ms late is good", {{600, 0, 0}}, {{680, "left"}}, {{720, "left"}}, {"good"}},
+        {"an unknown key is skipped",
+         {{600, 0, 0}, {900, 1, 0}},
+         {{590, "jump"}, {600, "left"}, {900, "down"}},
+         {{700, "left"}, {950, "down"}},
+         {"sick", "sick"}},
+        // Let go and pressed again within one playback frame (691.7 to 708.3 ms): the new hold holds.
+        {"a lane's events apply in their order",
+         {{600, 0, 0}, {701, 0, 400}},
+         {{600, "left"}, {701, "left"}},
+         {{700, "left"}, {1200, "left"}},
+         {"sick", "sick", "held", "held"}},
+        {"the presses go on once the releases run out",
+         {{600, 0, 0}, {900, 1, 0}, {1200, 2, 0}},
+         {{600, "left"}, {900, "down"}, {1200, "up"}},
+         {{650, "left"}},
+         {"sick", "sick", "sick"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TraceCapture traces;
+        PlayState::rep = std::make_shared<Replay>("made");
+        PlayState::rep->replay.keyPresses = c.presses;
+        PlayState::rep->replay.keyReleases = c.releases;
+        PlayState::loadRep = true;
+        chooseNotes(c.notes);
+        enterPlay();
+        runFrames(1000.0 / 60, 2000);
+        EXPECT_EQ(outcome().notes, c.fates);
+        const bool tracedJump = std::ranges::any_of(traces.lines(), [](const std::string& line) {
+            return line.find("\"jump\"") != std::string::npos;
+        });
+        EXPECT_EQ(tracedJump, c.name == "an unknown key is skipped");
+    }
+}
+
+// A replay played back to its end leaves no best score and no replay file.
+TEST_F(Play, PlaybackRecordsNothing) {
+    PlayState::rep = std::make_shared<Replay>("made");
+    PlayState::loadRep = true;
+    PlayState& ps = start("Tutorial");
+    advanceTo(1000);
+    ps.songScore = 5000;
+    const int before = Highscore::getScore("Tutorial", 1);
+    ps.endSong();
+    EXPECT_EQ(Highscore::getScore("Tutorial", 1), before);
+    EXPECT_TRUE(std::filesystem::is_empty("assets/replays"));
+    EXPECT_FALSE(PlayState::loadRep);
 }
 
 // The clock runs free on the frame time; at a step the music's own time pulls it back once they

@@ -95,7 +95,7 @@ TEST_F(ReplayTest, SavedReplayReadsBackWithTheSameRecord) {
     EXPECT_EQ(loaded->replay.songName, "bopeebo");
     EXPECT_EQ(loaded->replay.songDiff, 2);
     EXPECT_EQ(loaded->replay.replayGameVer, Replay::version);
-    EXPECT_TRUE(matchesShape(loaded->replay.timestamp, "dddd-dd-dd dd:dd:dd")) << loaded->replay.timestamp;
+    EXPECT_TRUE(matchesShape(loaded->replay.timestamp.value_or(""), "dddd-dd-dd dd:dd:dd"));
     ASSERT_EQ(loaded->replay.keyPresses.size(), 2u);
     EXPECT_EQ(loaded->replay.keyPresses[0].time, -120.5);
     EXPECT_EQ(loaded->replay.keyPresses[1].key, "left");
@@ -145,21 +145,26 @@ TEST_F(ReplayTest, UnwritableReplayIsTracedAndTheCallerGoesOn) {
     EXPECT_TRUE(traced("replay not saved"));
 }
 
+// A file that is not a replay keeps the default record and says why.
 TEST_F(ReplayTest, UnreadableFilesKeepTheDefaults) {
     flx::FileSystem::writeText("assets/replays/text.vornReplay", "not json");
+    flx::FileSystem::writeText("assets/replays/cut.vornReplay", R"({"songName":"milf","keyPresses":[{"time")");
     flx::FileSystem::writeText("assets/replays/list.vornReplay", "[1, 2]");
+    flx::FileSystem::writeText("assets/replays/empty.vornReplay", "{}");
     flx::FileSystem::writeText("assets/replays/wrong.vornReplay", R"({"songName":5,"songDiff":"hard","keyPresses":{}})");
     flx::FileSystem::writeText("outside.vornReplay", R"({"songName":"outside"})");
-    for (const std::string name : {"missing.vornReplay", "text.vornReplay", "list.vornReplay", "wrong.vornReplay",
-                                   "../../outside.vornReplay", ""}) {
+    for (const std::string name : {"missing.vornReplay", "text.vornReplay", "cut.vornReplay", "list.vornReplay",
+                                   "empty.vornReplay", "wrong.vornReplay", "../../outside.vornReplay", ""}) {
         SCOPED_TRACE(name);
         traces_.clear();
         auto loaded = Replay::LoadReplay(name);
         EXPECT_EQ(loaded->replay.songName, "Tutorial");
         EXPECT_EQ(loaded->replay.songDiff, 1);
+        EXPECT_EQ(loaded->replay.replayGameVer, Replay::version);
         EXPECT_TRUE(loaded->replay.keyPresses.empty());
         EXPECT_TRUE(loaded->replay.keyReleases.empty());
         EXPECT_TRUE(traced("loading " + flx::FileSystem::workingDirectory() + "assets/replays/" + name + " replay..."));
-        EXPECT_EQ(traced("failed!\n"), name != "wrong.vornReplay");
+        EXPECT_TRUE(traced("failed!\n"));
+        EXPECT_TRUE(loaded->readError);
     }
 }
