@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,7 @@ TEST_F(HudLayout, EachPieceInBothScrollDirections) {
         EXPECT_EQ(ps.strumLine->y, c.downscroll ? H - 165 : 50);
         EXPECT_EQ(ps.strumLine->width, W);
         EXPECT_EQ(ps.strumLine->height, 10);
-        EXPECT_EQ(std::ranges::count(ps.createdMembers, ps.strumLine), 0);
+        EXPECT_EQ(std::count(ps.createdMembers.begin(), ps.createdMembers.end(), ps.strumLine), 0);
 
         const flx::Sprite& bg = *ps.healthBarBG;
         EXPECT_DOUBLE_EQ(bg.x, (W - bg.width) / 2);
@@ -160,7 +161,7 @@ TEST_F(HudLayout, EachPieceInBothScrollDirections) {
         order.insert(order.end(), {ps.healthBarBG, ps.healthBar, label, ps.scoreTxt});
         if (c.playback) order.push_back(ps.replayTxt);
         order.insert(order.end(), {ps.iconP1, ps.iconP2});
-        const auto first = std::ranges::find(ps.createdMembers, ps.strumLineNotes);
+        const auto first = std::find(ps.createdMembers.begin(), ps.createdMembers.end(), ps.strumLineNotes);
         EXPECT_EQ(std::vector<flx::Ref<flx::Basic>>(first, ps.createdMembers.end()), order);
 
         for (const flx::Sprite* piece :
@@ -173,7 +174,9 @@ TEST_F(HudLayout, EachPieceInBothScrollDirections) {
         }
         EXPECT_EQ(ps.strumLineNotes->cameras, hud);
         EXPECT_EQ(ps.notes->cameras, hud);
-        if (c.playback) EXPECT_EQ(ps.replayTxt->cameras, hud);
+        if (c.playback) {
+            EXPECT_EQ(ps.replayTxt->cameras, hud);
+        }
         PlayState::offsetTesting = false;
         PlayState::loadRep = false;
     }
@@ -199,25 +202,27 @@ TEST_F(HudLayout, WinterHorrorlandLightsOnIntro) {
     EXPECT_FALSE(ps.camHUD->visible);
     EXPECT_FALSE(ps.startedCountdown);
 
-    const auto covered = [&] { return std::ranges::count(ps.members, cover) > 0; };
-    double seconds = 1.0 / 120;  // the creation's frame
-    while (covered() && seconds < 1) {
-        driver.game.harness->frame();
-        seconds += 1.0 / 120;
-    }
-    EXPECT_NEAR(seconds, 0.1, 0.02);
+    // Seconds of frames until the condition holds, at most `limit`.
+    const auto secondsUntil = [&](const std::function<bool()>& done, double limit) {
+        double seconds = 0;
+        while (!done() && seconds < limit) {
+            driver.game.harness->frame();
+            seconds += 1.0 / 120;
+        }
+        return seconds;
+    };
+    const auto uncovered = [&] { return std::find(ps.members.begin(), ps.members.end(), cover) == ps.members.end(); };
+    EXPECT_NEAR(secondsUntil(uncovered, 1) + 1.0 / 120, 0.1, 0.02) << "counted from the creation's frame";
     EXPECT_EQ(ps.camFollow->y, -2050);
     EXPECT_EQ(ps.camFollow->x, ps.startPoint.x + 200);
     EXPECT_DOUBLE_EQ(ps.camGame->zoom, 1.5);
     EXPECT_NEAR(ps.camGame->scroll.y, -2050 - 720 / 2.0, 30) << "focused at once, the follow barely moved it";
     EXPECT_FALSE(ps.camHUD->visible);
 
-    driver.runFor(0.8);
-    EXPECT_TRUE(ps.camHUD->visible);
+    EXPECT_NEAR(secondsUntil([&] { return ps.camHUD->visible; }, 2), 0.8, 0.02);
     EXPECT_FALSE(ps.startedCountdown);
     driver.runFor(1.25);
     EXPECT_NEAR(ps.camGame->zoom, (1.5 + 1.05) / 2, 0.02) << "half way through the eased zoom";
-    EXPECT_FALSE(ps.startedCountdown);
-    ASSERT_TRUE(driver.runUntil([&] { return ps.startedCountdown; }, 1.5));
+    EXPECT_NEAR(secondsUntil([&] { return ps.startedCountdown; }, 2), 1.25, 0.02);
     EXPECT_NEAR(ps.camGame->zoom, 1.05, 1e-3);
 }

@@ -13,7 +13,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,10 +151,12 @@ TEST_F(PlayResume, AfterTheSongStartedTheVocalsAreResyncedAndTheTimeLeftShown) {
     EXPECT_TRUE(ps.vocals->playing());
 
     const std::int64_t now = nowSeconds();
-    const std::vector<Json> sent = presences();
-    ASSERT_GE(sent.size(), 1u);
-    Json resumed = sent.back();
-    ASSERT_TRUE(resumed.contains("timestamps"));
+    // The resume's own presence, with the times; a step of the next frame may follow it.
+    Json resumed;
+    for (const Json& sent : presences()) {
+        if (sent.contains("timestamps") && sent["state"].get<std::string>().starts_with("\n")) resumed = sent;
+    }
+    ASSERT_TRUE(resumed.is_object());
     const Json times = resumed["timestamps"];
     resumed.erase("timestamps");
     EXPECT_EQ(resumed,
@@ -169,4 +173,11 @@ TEST_F(PlayResume, AfterTheSongStartedTheVocalsAreResyncedAndTheTimeLeftShown) {
     ASSERT_TRUE(step.contains("timestamps"));
     step.erase("timestamps");
     EXPECT_EQ(step, activity("Freeplay Tutorial (Normal) (GFC) AA.", "Acc: 98.46% | Score: 700 | Misses: 0"));
+
+    ps.health = 0;
+    driver.game.harness->frame();
+    const std::vector<Json> sent = presences();
+    EXPECT_NE(std::find(sent.begin(), sent.end(),
+                        activity("GAME OVER -- Tutorial (Normal) (GFC) AA.", "\nAcc: 98.46% | Score: 700 | Misses: 0")),
+              sent.end());
 }

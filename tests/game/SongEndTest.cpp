@@ -6,6 +6,7 @@
 #include "PlaySelection.hpp"
 #include "PlayState.hpp"
 #include "ScreenDriver.hpp"
+#include "ScreenInput.hpp"
 #include "StoryMenuState.hpp"
 
 #include "flx/core/G.hpp"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -38,7 +40,6 @@ protected:
     }
 
     static std::size_t replayFiles() {
-        if (!std::filesystem::exists("assets/replays")) return 0;
         const auto entries = std::filesystem::directory_iterator("assets/replays");
         return std::size_t(std::distance(begin(entries), end(entries)));
     }
@@ -87,7 +88,7 @@ TEST_F(SongEnd, SingleSongPlaybackUnscoredChartAndOffsetTest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all("assets/replays");
+        for (const auto& file : std::filesystem::directory_iterator("assets/replays")) std::filesystem::remove(file);
         Highscore::songScores.clear();
         flx::G::save.data().erase("offset");
         if (c.mode == Mode::playback) testsupport::ScreenDriver::playBack();
@@ -170,9 +171,9 @@ TEST_F(SongEnd, NextStorySongAndTheLightsOutAfterEggnog) {
         PlayState::storyPlaylist = {song, "Winter-Horrorland"};
         PlayState& ps = start(song, 5);
         driver.runFor(0.5);
-        const flx::Ref<flx::Object> camera = ps.camFollow;
+        const flx::Point camera{ps.camFollow->x, ps.camFollow->y};
         const double zoom = flx::G::camera->zoom;
-        const std::size_t members = ps.members.size();
+        const std::vector<flx::Ref<flx::Basic>> before = ps.members;
         ps.endSong();
 
         EXPECT_TRUE(flx::TransitionableState::skipNextTransIn);
@@ -182,9 +183,13 @@ TEST_F(SongEnd, NextStorySongAndTheLightsOutAfterEggnog) {
         const bool lightsOut = song == "Eggnog";
         EXPECT_EQ(ps.camHUD->visible, !lightsOut);
         EXPECT_EQ(soundPlays("Lights_Shut_off"), lightsOut);
-        ASSERT_EQ(ps.members.size(), members + (lightsOut ? 1 : 0));
+        std::vector<flx::Ref<flx::Basic>> added;
+        for (const auto& member : ps.members) {
+            if (member && std::find(before.begin(), before.end(), member) == before.end()) added.push_back(member);
+        }
+        ASSERT_EQ(added.size(), lightsOut ? 1u : 0u);
         if (lightsOut) {
-            const auto cover = std::dynamic_pointer_cast<flx::Sprite>(ps.members.back());
+            const auto cover = std::dynamic_pointer_cast<flx::Sprite>(added.front());
             ASSERT_NE(cover, nullptr);
             const double w = flx::G::width, h = flx::G::height;
             EXPECT_DOUBLE_EQ(cover->x, -w * zoom);
@@ -199,7 +204,9 @@ TEST_F(SongEnd, NextStorySongAndTheLightsOutAfterEggnog) {
             auto* next = driver.game.harness->stateAs<PlayState>();
             return next && next != &ps;
         }));
-        EXPECT_EQ(driver.game.harness->stateAs<PlayState>()->camFollow, camera);
+        const flx::Object& next = *driver.game.harness->stateAs<PlayState>()->camFollow;
+        EXPECT_EQ(next.x, camera.x) << "the camera opens where the last song's stood";
+        EXPECT_EQ(next.y, camera.y);
         EXPECT_EQ(PlayState::prevCamFollow, nullptr);
         flx::TransitionableState::skipNextTransIn = flx::TransitionableState::skipNextTransOut = false;
     }

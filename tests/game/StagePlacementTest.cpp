@@ -23,11 +23,11 @@ public:
     void create() override {
         PlayState::create();
         startPoint = {camFollow->x, camFollow->y};
-        tweensAfterCreate = flx::G::tweens.size();
+        zoomAtCreate = camGame->zoom;
     }
 
     flx::Point startPoint;
-    std::size_t tweensAfterCreate = 0;
+    double zoomAtCreate = 0;
 };
 
 struct Placement {
@@ -132,7 +132,7 @@ TEST_F(StagePlacement, EverySongPlacesItsCharactersAndCamera) {
         ASSERT_EQ(PlayState::SONG->player2(), c.opponent);
         EXPECT_EQ(PlayState::curStage, c.stage);
         EXPECT_DOUBLE_EQ(ps.defaultCamZoom, c.zoom);
-        EXPECT_DOUBLE_EQ(ps.camGame->zoom, c.zoom);
+        EXPECT_DOUBLE_EQ(ps.zoomAtCreate, c.zoom);
         EXPECT_EQ(ps.gf->curCharacter, c.girlfriend);
 
         EXPECT_DOUBLE_EQ(ps.dad->x, c.dad.x);
@@ -152,8 +152,10 @@ TEST_F(StagePlacement, EverySongPlacesItsCharactersAndCamera) {
         // Focused at once: the first frame shows the start point at the middle.
         EXPECT_NEAR(ps.camGame->scroll.x, ps.startPoint.x - ps.camGame->width / 2.0, 1);
         EXPECT_NEAR(ps.camGame->scroll.y, ps.startPoint.y - ps.camGame->height / 2.0, 1);
-        // Only the opponent in the girlfriend's place in story mode zooms the camera in.
-        EXPECT_EQ(ps.tweensAfterCreate, c.story ? 1u : 0u);
+        // Only the opponent in the girlfriend's place in story mode zooms the camera in, over a
+        // beat; the count down moves nothing before its first beat.
+        game.harness->frames(int(0.65 * 120));
+        EXPECT_NEAR(ps.camGame->zoom, c.story ? 1.3 : c.zoom, 0.01);
 
         EXPECT_EQ(orderOf(ps), c.order);
         if (c.order == TRAIL) {
