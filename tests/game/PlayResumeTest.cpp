@@ -2,6 +2,7 @@
 #include "Discord.hpp"
 #include "FakeDiscord.hpp"
 #include "LoadingState.hpp"
+#include "Paths.hpp"
 #include "PauseSubState.hpp"
 #include "PlaySelection.hpp"
 #include "PlayState.hpp"
@@ -45,7 +46,9 @@ protected:
     }
 
     // The tutorial without its notes: nothing is judged, so the texts stay as a test sets them.
+    // Entered from a menu whose music plays.
     PlayState& start() {
+        flx::G::sound->playMusic(Paths::music("freakyMenu"));
         testsupport::ScreenDriver::select("Tutorial");
         for (auto& section : PlayState::SONG->json()["notes"]) section["sectionNotes"] = nlohmann::ordered_json::array();
         play = flx::make<PlayState>();
@@ -111,6 +114,7 @@ TEST_F(PlayResume, DuringTheCountdownTheTimerGoesOnWithoutAResync) {
     EXPECT_TRUE(ps.startTimer->active);
     EXPECT_TRUE(ps.startingSong);
     EXPECT_NEAR(Conductor::songPosition, clock, 2 * 1000.0 / 120) << "the clock is not pulled onto the music";
+    EXPECT_FALSE(flx::G::sound->music->playing()) << "nor the menu's music played again";
     const std::vector<Json> sent = presences();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.back(), activity("Freeplay", "Tutorial (Normal) N/A")) << "no times while counting down";
