@@ -67,31 +67,27 @@ protected:
 
 }  // namespace
 
-// A single song, a playback, a chart that may not score and the offset test: what each stores and
-// where each goes.
-TEST_F(SongEnd, SingleSongPlaybackUnscoredChartAndOffsetTest) {
-    enum class Mode { freeplay, playback, offsetTest };
+// A single song, a chart that may not score and the offset test: what each stores and where each
+// goes.
+TEST_F(SongEnd, SingleSongUnscoredChartAndOffsetTest) {
+    enum class Mode { freeplay, offsetTest };
     struct Case {
         const char* name;
         Mode mode;
         bool validScore;
-        std::size_t replays;
         std::optional<int> best;  // stored under "Tutorial", the normal chart
         bool toOptions;           // else the freeplay menu
     };
     const std::vector<Case> cases{
-        {"single song", Mode::freeplay, true, 1, 1234, false},
-        // Nothing is recorded or stored in playback.
-        {"playback", Mode::playback, true, 0, std::nullopt, false},
-        {"chart that may not score", Mode::freeplay, false, 1, std::nullopt, false},
-        {"offset test", Mode::offsetTest, true, 1, 1234, true},
+        {"single song", Mode::freeplay, true, 1234, false},
+        {"chart that may not score", Mode::freeplay, false, std::nullopt, false},
+        {"offset test", Mode::offsetTest, true, 1234, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& file : std::filesystem::directory_iterator("assets/replays")) std::filesystem::remove(file);
         Highscore::songScores.clear();
         flx::G::save.data().erase("offset");
-        if (c.mode == Mode::playback) testsupport::ScreenDriver::playBack();
         PlayState::offsetTesting = c.mode == Mode::offsetTest;
         PlayState::storyDifficulty = c.mode == Mode::offsetTest ? 0 : 1;
         testsupport::ScreenDriver::select("Tutorial");
@@ -104,9 +100,8 @@ TEST_F(SongEnd, SingleSongPlaybackUnscoredChartAndOffsetTest) {
         play->endSong();
         EXPECT_FALSE(play->canPause);
         EXPECT_EQ(play->vocals->volume(), 0);
-        EXPECT_FALSE(PlayState::loadRep);
         EXPECT_FALSE(PlayState::offsetTesting);
-        EXPECT_EQ(replayFiles(), c.replays);
+        EXPECT_EQ(replayFiles(), 1u) << "the play's replay";
         if (c.best) {
             EXPECT_EQ(Highscore::songScores["Tutorial"], *c.best);
         } else {
@@ -123,6 +118,26 @@ TEST_F(SongEnd, SingleSongPlaybackUnscoredChartAndOffsetTest) {
             EXPECT_NE(testsupport::waitForState<FreeplayState>(*driver.game.harness), nullptr);
         }
     }
+}
+
+// Nothing is recorded or stored in playback, and the next song is played live.
+TEST_F(SongEnd, PlaybackEndsInFreeplayStoringNothing) {
+    Highscore::songScores.clear();
+    testsupport::ScreenDriver::playBack();
+    const std::shared_ptr<Replay> played = PlayState::rep;
+    PlayState& ps = start("Tutorial");
+    ps.songScore = 1234;
+    ps.endSong();
+    EXPECT_FALSE(PlayState::loadRep);
+    EXPECT_EQ(replayFiles(), 0u);
+    EXPECT_TRUE(Highscore::songScores.empty());
+    ASSERT_NE(testsupport::waitForState<FreeplayState>(*driver.game.harness), nullptr);
+
+    start("Bopeebo");
+    EXPECT_FALSE(PlayState::loadRep);
+    EXPECT_NE(PlayState::rep, played) << "a new recording";
+    EXPECT_TRUE(std::find(play->members.begin(), play->members.end(), play->replayTxt) == play->members.end())
+        << "no REPLAY label";
 }
 
 // The last song of a week opens the next week, or the last entry of the list for the last week
