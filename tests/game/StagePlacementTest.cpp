@@ -6,7 +6,6 @@
 #include "Song.hpp"
 #include "StartedGame.hpp"
 
-#include "flx/core/G.hpp"
 #include "flx/display/Trail.hpp"
 
 #include <gtest/gtest.h>
