@@ -118,6 +118,12 @@ public:
         return wait(client_) && ::recv(client_, &byte, 1, 0) == 0;
     }
 
+    // True when the client has sent bytes not read yet.
+    bool frameWaiting() {
+        pollfd entry{client_, POLLIN, 0};
+        return poll(&entry, 1, 0) == 1;
+    }
+
     bool hasWaitingClient() {
         pollfd entry{listener_, POLLIN, 0};
         return poll(&entry, 1, 0) == 1;
