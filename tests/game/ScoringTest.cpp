@@ -135,8 +135,11 @@ TEST_F(Scoring, ANoteGonePastCostsHealthTwice) {
     EXPECT_EQ(play->songScore, -10);
     EXPECT_EQ(play->combo, 0);
     EXPECT_EQ(play->totalPlayed, 1);
-    // Judged in the frame that took it out, at that frame's clock.
-    EXPECT_NEAR(play->totalNotesHit, points(Conductor::songPosition - first->strumTime, 1.7), 1e-6);
+    // Judged at the moment it left the top of the screen (not at the clock of the frame that saw
+    // it gone), so a replay played at another frame rate judges it alike.
+    const double pixelsPerMs = 0.45 * std::round(PlayState::SONG->speed() * 100) / 100;
+    const double leftAfter = (play->strumLine->y + first->height) / pixelsPerMs;
+    EXPECT_NEAR(play->totalNotesHit, points(leftAfter, 1.7), 1e-6);
 }
 
 TEST_F(Scoring, ScoreLineOfEachSetting) {
