@@ -119,10 +119,16 @@ TEST_F(DiscordClientTest, ThreadConnectsThenMenusPresenceThenTheScreensTimes) {
 // Tests of one process share the presence: a game that ended must leave none of its own running.
 TEST_F(DiscordClientTest, AnEndedGameLeavesNoPresenceRunning) {
     { testsupport::StartedGame game; }
+    {
+        std::lock_guard lock(tracesMutex);
+        traces.clear();
+    }
     FakeDiscord discord(runtime.path / "discord-ipc-0");
     DiscordClient::initialize();
     discord.acceptClient();
     EXPECT_EQ(discord.readFrame().body, (Json{{"v", 1}, {"client_id", MORV_DISCORD_APP_ID}}));
+    auto lines = messages();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Discord Client initialized"), lines.end()) << "started anew";
 }
 
 TEST_F(DiscordClientTest, SilentWithoutDiscordAndHandlersTraceTheirCodes) {
