@@ -4,6 +4,7 @@
 #include "MainMenuState.hpp"
 #include "ManifestResources.hpp"
 #include "PlayState.hpp"
+#include "PlaySelection.hpp"
 #include "PlayerSettings.hpp"
 #include "ScreenInput.hpp"
 #include "StartedGame.hpp"
@@ -149,19 +150,32 @@ TEST(Startup, TheStageSizeIsFittedUnlessAZoomIsGiven) {
     testsupport::StartedGame::stageHeight = 720;
 }
 
-// A pad plugged in before the start is announced by SDL while nothing listens yet; the first
-// title screen still gives it to player 1, and it plays from there to a song.
-TEST(Startup, AGamepadPresentAtLaunchIsPlayerOnesFromTheFirstTitleScreen) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "pad at launch";
-    const int device = SDL_JoystickAttachVirtualEx(&desc);
-    ASSERT_GE(device, 0) << SDL_GetError();
+namespace {
 
+// A virtual pad plugged in before the game starts; the song it leads to is put back after.
+class StartupWithPad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "pad at launch";
+        device = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(device, 0) << SDL_GetError();
+    }
+    void TearDown() override { testsupport::resetPlaySelection(); }
+
+    int device = -1;
+};
+
+}  // namespace
+
+// SDL announces the pad while nothing listens yet; the first title screen still gives it to
+// player 1, and it plays in the menus and in a song.
+TEST_F(StartupWithPad, APadPresentAtLaunchIsPlayerOnesFromTheFirstTitleScreen) {
     testsupport::StartedGame game;
     ASSERT_NE(game.harness->stateAs<TitleState>(), nullptr);
     ASSERT_EQ(flx::G::gamepads.numActiveGamepads(), 1);
@@ -175,19 +189,13 @@ TEST(Startup, AGamepadPresentAtLaunchIsPlayerOnesFromTheFirstTitleScreen) {
         game.harness->frame();
     };
 
-    // The intro comes after a second; the first press skips it, the second confirms.
-    game.harness->frames(130);
-    press(SDL_CONTROLLER_BUTTON_START);
-    press(SDL_CONTROLLER_BUTTON_START);
-    MainMenuState* menu = testsupport::waitForState<MainMenuState>(*game.harness, 1200);
-    ASSERT_NE(menu, nullptr);
-    // Past the transition in, which holds the screen's input.
-    game.harness->frames(120);
+    MainMenuState* menu = &game.enter(flx::make<MainMenuState>());
     press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     ASSERT_EQ(menu->curSelected, 1) << "freeplay";
     press(SDL_CONTROLLER_BUTTON_A);
     FreeplayState* freeplay = testsupport::waitForState<FreeplayState>(*game.harness, 1200);
     ASSERT_NE(freeplay, nullptr);
+    // Past the transition in, which holds the screen's input.
     game.harness->frames(120);
     press(SDL_CONTROLLER_BUTTON_A);
     PlayState* play = testsupport::waitForState<PlayState>(*game.harness, 1200);

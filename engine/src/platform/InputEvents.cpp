@@ -37,7 +37,10 @@ InputEvents::InputEvents(Keys& keys, Gamepads& gamepads, Mouse& mouse)
 
 InputEvents::~InputEvents() {
     TextInput::onActiveChanged = nullptr;
-    for (auto& [instance, controller] : controllers_) SDL_GameControllerClose(controller);
+    for (auto& [instance, controller] : controllers_) {
+        gamepads_.disconnect(instance);
+        SDL_GameControllerClose(controller);
+    }
 }
 
 std::optional<Key> InputEvents::keyFromKeycode(std::int32_t keycode) {

@@ -18,7 +18,7 @@ class Mouse;
 
 // Turns SDL's keyboard, mouse and game-controller events into calls on the input devices.
 // Game controllers present at the start are opened at once, later ones when SDL reports them
-// added; each is closed when removed or at the end.
+// added; each leaves the gamepads and is closed when removed or at the end.
 class InputEvents {
 public:
     InputEvents(Keys& keys, Gamepads& gamepads, Mouse& mouse);
