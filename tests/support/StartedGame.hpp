@@ -7,6 +7,7 @@
 
 #include "flx/assets/Assets.hpp"
 #include "flx/core/G.hpp"
+#include "flx/core/TransitionableState.hpp"
 #include "flx/platform/FileSystem.hpp"
 #include "flx/save/Save.hpp"
 #include "flx/testing/Harness.hpp"
@@ -95,10 +96,13 @@ private:
                                });
     }
 
+    // What the next run would find fresh in a new process.
     void end() {
         Launcher::stop(std::move(main));
         harness.reset();
         PlayerSettings::reset();
+        flx::TransitionableState::skipNextTransIn = false;
+        flx::TransitionableState::skipNextTransOut = false;
         flx::G::save = flx::Save();
         flx::Assets::reset();
         flx::Save::forgetSlots();
