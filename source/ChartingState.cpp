@@ -138,7 +138,8 @@ void ChartingState::create() {
     add(curRenderedNotes);
     add(curRenderedSustains);
 
-    loadErrorTxt = flx::make<flx::Text>(flx::G::width / 2.0, 430, flx::G::width / 2.0 - 20, "", 16);
+    // Under the tab box, below its lowest control (the "Alt Animation" check box).
+    loadErrorTxt = flx::make<flx::Text>(flx::G::width / 2.0, 480, flx::G::width / 2.0 - 20, "", 16);
     loadErrorTxt->setFormat("", 16, 0xFFFF6060, flx::TextAlign::LEFT, flx::TextBorderStyle::OUTLINE, 0xFF000000);
     loadErrorTxt->scrollFactor.set(0, 0);
     add(loadErrorTxt);
@@ -304,7 +305,7 @@ void ChartingState::deleteNote(const flx::Ref<Note>& note) {
 }
 
 void ChartingState::changeNoteSustain(double value) {
-    if (curSelectedNote) {
+    if (curSelectedNote && curSelectedNote->hasSustainLength) {
         SelectedNote& selected = *curSelectedNote;
         selected.note.sustainLength = std::max(selected.note.sustainLength + value, 0.0);
         if (selected.index) _song->section(selected.section).setSustainLength(*selected.index, selected.note.sustainLength);
@@ -314,7 +315,8 @@ void ChartingState::changeNoteSustain(double value) {
 }
 
 void ChartingState::select(int section, std::size_t index) {
-    curSelectedNote = SelectedNote{std::size_t(section), index, _song->section(std::size_t(section)).note(index)};
+    const SectionData stored = _song->section(std::size_t(section));
+    curSelectedNote = SelectedNote{std::size_t(section), index, stored.note(index), stored.hasSustainLength(index)};
 }
 
 void ChartingState::appendNote(int section, Json entry) { _song->section(std::size_t(section)).addNote(std::move(entry)); }
@@ -437,13 +439,12 @@ void ChartingState::update(double elapsed) {
     };
     if (mouse.justPressed()) {
         if (mouse.overlaps(*curRenderedNotes)) {
-            // A selection or deletion redraws the grid, which replaces every note shown: the click
-            // acts on the first note under it.
+            // Each selection or deletion redraws the grid, so the walk goes on by index through
+            // the notes drawn anew: of notes stacked in one cell, every one the walk meets acts.
             const auto& shown = curRenderedNotes->members;
-            const auto hit = std::find_if(shown.begin(), shown.end(),
-                                          [&](const flx::Ref<Note>& note) { return note && mouse.overlaps(*note); });
-            if (hit != shown.end()) {
-                const flx::Ref<Note> note = *hit;
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const flx::Ref<Note> note = shown[i];
+                if (!note || !mouse.overlaps(*note)) continue;
                 if (keys.pressed(Key::CONTROL)) {
                     selectNote(note);
                 } else {
@@ -683,6 +684,7 @@ void ChartingState::getEvent(const std::string& id, flx::Basic& sender, const fl
             if (nums->value() <= 0) nums->setValue(0);
             SelectedNote& selected = *curSelectedNote;
             selected.note.sustainLength = nums->value();
+            selected.hasSustainLength = true;
             if (selected.index) _song->section(selected.section).setSustainLength(*selected.index, nums->value());
             updateGrid();
         } else if (wname == "section_bpm") {
@@ -799,12 +801,14 @@ void ChartingState::loadAutosave() {
     const std::optional<std::string> autosave = flx::G::save.getString("autosave");
     if (!autosave) {
         FLX_TRACE("Nothing has been autosaved yet");
+        showLoadError("Nothing has been autosaved yet");
         return;
     }
     try {
         PlayState::SONG = std::make_shared<SongData>(Song::parseJSONshit(*autosave, "autosave"));
     } catch (const std::runtime_error& error) {
         FLX_TRACE("{}", error.what());
+        showLoadError(error.what());
         return;
     }
     flx::G::resetState();

@@ -35,6 +35,8 @@ public:
         std::size_t section = 0;
         std::optional<std::size_t> index;
         SectionNote note;
+        // E and Q change nothing on a note stored without a sustain value.
+        bool hasSustainLength = false;
     };
 
     static constexpr int GRID_SIZE = 40;

@@ -91,8 +91,6 @@ int Launcher::create(const nlohmann::json* config) {
                        numberOr(attributes["height"], 720));
     if (attributes["fullscreen"].is_boolean() && attributes["fullscreen"].get<bool>()) window.setFullscreen(true);
     flx::SdlRenderer renderer(window);
-    // The sound tray's volume and mute live in the engine's own slot until the game binds one.
-    flx::G::save.bindEngineSlot(meta("company"));
 
     bool quit = false;
     flx::EventPump events;
@@ -106,9 +104,7 @@ int Launcher::create(const nlohmann::json* config) {
 
     std::unique_ptr<Main> root = start(window.width(), window.height());
     root->game->run(window, renderer);
-    DiscordClient::shutdown();
-    root.reset();
-    flx::Save::flushAll();
+    stop(std::move(root));
     return 0;
 }
 
@@ -120,7 +116,16 @@ void Launcher::preload(const std::function<void(int loaded, int total)>& onProgr
 }
 
 std::unique_ptr<Main> Launcher::start(int stageWidth, int stageHeight, Main::GameFactory makeGame) {
+    // The sound tray restores the volume and mute from the engine's own slot when the game is
+    // made, before the title screen binds the game's slot.
+    flx::G::save.bindEngineSlot(meta("company"));
     auto root = std::make_unique<Main>(stageWidth, stageHeight, std::move(makeGame));
     root->setupGame();
     return root;
+}
+
+void Launcher::stop(std::unique_ptr<Main> root) {
+    DiscordClient::shutdown();
+    root.reset();
+    flx::Save::flushAll();
 }

@@ -32,4 +32,7 @@ public:
     static void preload(const std::function<void(int loaded, int total)>& onProgress = {});
     // After the preloader: the root object on a stage of that size, with its game created.
     static std::unique_ptr<Main> start(int stageWidth, int stageHeight, Main::GameFactory makeGame = {});
+    // The end of a run: presence stopped, the root object with its game gone, every save slot
+    // flushed.
+    static void stop(std::unique_ptr<Main> root);
 };

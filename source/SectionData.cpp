@@ -78,6 +78,12 @@ void SectionData::removeNote(std::size_t index) {
     if (index < list.size()) list.erase(list.begin() + std::ptrdiff_t(index));
 }
 
+bool SectionData::hasSustainLength(std::size_t index) const {
+    const Json* list = JsonRead::array(*node_, "sectionNotes");
+    return list && index < list->size() && (*list)[index].is_array() && (*list)[index].size() > 2 &&
+           (*list)[index][2].is_number();
+}
+
 void SectionData::setSustainLength(std::size_t index, double value) {
     Json& list = notes();
     if (index >= list.size() || !list[index].is_array()) return;

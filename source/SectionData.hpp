@@ -43,6 +43,8 @@ public:
     void addNote(nlohmann::ordered_json entry);
     void setNote(std::size_t index, nlohmann::ordered_json entry);
     void removeNote(std::size_t index);
+    // Whether the entry is a list whose third value is a number.
+    bool hasSustainLength(std::size_t index) const;
     // The third value of an entry that is a list, filled out to three values first.
     void setSustainLength(std::size_t index, double value);
     // A new empty list.

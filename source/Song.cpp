@@ -28,6 +28,8 @@ std::string unplayableReason(const SongData& chart) {
     if (!flx::JsonRead::array(chart.json(), "notes")) return "it has no \"notes\" list";
     if (!allNumbersFinite(chart.json())) return "it holds a number that is not finite";
     if (chart.bpm() <= 0) return "its \"bpm\" is not above 0";
+    // Notes scroll by the speed: without one above 0 every note would stand on the strum line.
+    if (!(chart.speed() > 0)) return "its \"speed\" is not above 0";
     const double stepCrochet = (60.0 / chart.bpm()) * 1000 / 4;
     long notes = 0;
     for (std::size_t i = 0; i < chart.sectionCount(); ++i) {

@@ -120,10 +120,8 @@ TEST_F(SoundTrayTest, KeysStepTheVolumeAndWriteTheBoundSlotWhileStartUpReadsTheE
     EXPECT_TRUE(harness.game().soundTray().visible());
     harness.frames(2);
     EXPECT_FALSE(harness.game().soundTray().visible());
-    // The engine's slot keeps what it held at start.
-    flx::Save engine;
-    engine.bindEngineSlot("marlowick");
-    EXPECT_EQ(engine.getNumber("volume"), 0.3);
+    // The slot the start read keeps what the player set last: the next start reads it again.
+    EXPECT_EQ(onDisk("flx"), (nlohmann::json{{"volume", 1}, {"mute", false}}));
 
     // While a text field has the keyboard, digits and signs are text.
     flx::TextInput::start();

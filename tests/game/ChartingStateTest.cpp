@@ -259,6 +259,23 @@ TEST_F(Editor, TwoEqualNotesInARowNeedTwoDeletions) {
     EXPECT_EQ(state.curRenderedNotes->length(), 1u);
 }
 
+// Three notes stacked in the first cell of column 1 (125 ms a step: drawn 0, 6 and 12 px down).
+// Each selection or deletion draws the notes anew, and the click's walk goes on through them.
+TEST_F(Editor, AClickOnStackedNotesActsOnEachNoteItsWalkMeets) {
+    ChartingState& state = open(chart(120, section({"[0,1,0],[20,1,0],[40,1,0]"})));
+    game.harness->pressKey(SDL_SCANCODE_LCTRL);
+    clickWorld(60, 30);
+    game.harness->releaseKey(SDL_SCANCODE_LCTRL);
+    ASSERT_TRUE(state.curSelectedNote);
+    EXPECT_EQ(state.curSelectedNote->index, 2u) << "each one selected in turn";
+    EXPECT_EQ(notesOf(0).size(), 3u);
+
+    // The first goes; the walk's next index in the new list is the third note, which goes too.
+    clickWorld(60, 30);
+    ASSERT_EQ(notesOf(0).size(), 1u);
+    EXPECT_DOUBLE_EQ(notesOf(0)[0].strumTime, 20);
+}
+
 // The generated song "Tutorial" has audio; its tempo here is 100 (150 ms a step, 2400 ms a section).
 class EditorWithAudio : public Editor {
 protected:
@@ -619,6 +636,22 @@ protected:
     std::string oldPath;
 };
 
+// E and Q change the hold of a note that has one; a note stored without a sustain value stays as
+// it is stored.
+TEST_F(Editor, SustainKeysChangeNothingOnANoteWithoutASustainValue) {
+    ChartingState& state = open(chart(120, section({"[0,1],[500,2,0]"})));
+    game.harness->pressKey(SDL_SCANCODE_LCTRL);
+    clickWorld(60, 20);
+    game.harness->releaseKey(SDL_SCANCODE_LCTRL);
+    ASSERT_EQ(state.curSelectedNote->index, 0u);
+    tap(SDL_SCANCODE_E);
+    tap(SDL_SCANCODE_Q);
+    tap(SDL_SCANCODE_E);
+    EXPECT_EQ(state._song->json()["notes"][0]["sectionNotes"][0], Json::parse("[0,1]"));
+    EXPECT_DOUBLE_EQ(state.stepperSusLength->value(), 0);
+    EXPECT_EQ(state.curRenderedSustains->length(), 0u);
+}
+
 TEST_F(EditorFiles, SavedChartReadsBackAsTheChart) {
     EXPECT_EQ(Paths::safeFileName("../Evil:Song"), "___Evil_Song");
     ChartingState& state = open(chart(120, section({"[10.25,6,300]"}).insert(1, R"("mine":{"kept":[1,2]},)")));
@@ -681,15 +714,23 @@ TEST_F(EditorFiles, ReloadsThatCannotReadAChartKeepTheOneBeingEdited) {
         EXPECT_EQ(state._song->section(0).sectionNotes().size(), 1u);
         EXPECT_NE(state.loadErrorTxt->text().find("chart"), std::string::npos) << state.loadErrorTxt->text();
     }
-    // No autosave yet, then one that does not parse: traced, and the editor stays.
+    // No autosave yet, then one that does not parse, then one that cannot be played: traced and
+    // shown, and the editor stays.
     clickOn(*button(state, "Song", "load autosave"));
-    flx::G::save.data()["autosave"] = "{not json";
-    clickOn(*button(state, "Song", "load autosave"));
-    frame();
-    EXPECT_EQ(game.harness->stateAs<ChartingState>(), &state);
+    EXPECT_EQ(state.loadErrorTxt->text(), "Nothing has been autosaved yet");
     EXPECT_TRUE(std::ranges::any_of(traces.lines(), [](const std::string& t) {
         return t.ends_with(": Nothing has been autosaved yet");
     }));
+    for (const char* autosave : {"{not json", R"({"song":{"bpm":120,"speed":0,"notes":[]}})"}) {
+        flx::G::save.data()["autosave"] = autosave;
+        clickOn(*button(state, "Song", "load autosave"));
+        frame();
+        EXPECT_EQ(game.harness->stateAs<ChartingState>(), &state) << autosave;
+        EXPECT_EQ(state._song->section(0).sectionNotes().size(), 1u);
+        EXPECT_TRUE(state.loadErrorTxt->text().starts_with("The chart autosave") ||
+                    state.loadErrorTxt->text().starts_with("Could not read the chart autosave"))
+            << state.loadErrorTxt->text();
+    }
 
     // A song that has a chart file: its normal difficulty, opened at the section of the last
     // play-test.
@@ -700,6 +741,39 @@ TEST_F(EditorFiles, ReloadsThatCannotReadAChartKeepTheOneBeingEdited) {
     const SongData tutorial = Song::loadFromJson("tutorial", "tutorial");
     EXPECT_EQ(loaded._song->sectionCount(), tutorial.sectionCount() + 1);
     EXPECT_EQ(loaded.curSection, 2);
+}
+
+// A load error of two lines stands below every control of every tab and the information text.
+TEST_F(EditorFiles, TheLoadErrorCoversNoControl) {
+    ChartingState& state = open(chart(120, section()));
+    showTab("Song");
+    typeSongName(std::string(60, 'x'));
+    clickOn(*button(state, "Song", "Reload JSON"));
+    const flx::Text& error = *state.loadErrorTxt;
+    ASSERT_NE(error.text().find("Missing chart"), std::string::npos) << error.text();
+    ASSERT_GT(error.height, 30) << "more than one line";
+    EXPECT_LE(error.y + error.height, flx::G::height);
+    auto covers = [&error](const flx::Object& control) {
+        return error.x < control.x + control.width && control.x < error.x + error.width &&
+               error.y < control.y + control.height && control.y < error.y + error.height;
+    };
+    EXPECT_FALSE(covers(*state.UI_box));
+    EXPECT_FALSE(covers(*state.bpmTxt));
+    for (const std::string tab : {"Song", "Section", "Note"}) {
+        showTab(tab);
+        for (const auto& member : state.UI_box->group.members) {
+            auto* ui = dynamic_cast<flx::UI*>(member.get());
+            if (!ui || ui->name != tab) continue;
+            for (const auto& part : ui->group.members) {
+                auto* control = dynamic_cast<flx::Object*>(part.get());
+                ASSERT_NE(control, nullptr);
+                EXPECT_FALSE(covers(*control)) << tab << " at " << control->x << ", " << control->y;
+                if (auto* check = dynamic_cast<flx::UICheckBox*>(part.get())) {
+                    EXPECT_FALSE(covers(*check->getLabel())) << check->getLabel()->text();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(EditorFiles, EnterHandsTheChartToANewPlayState) {

@@ -11,7 +11,7 @@
 namespace {
 
 SongData chartWith(const std::string& chartBpm, const std::string& sections) {
-    return Song::parseJSONshit(R"({"song":{"song":"Test","bpm":)" + chartBpm + R"(,"notes":[)" + sections + "]}}");
+    return Song::parseJSONshit(R"({"song":{"song":"Test","speed":1,"bpm":)" + chartBpm + R"(,"notes":[)" + sections + "]}}");
 }
 
 std::string section(int steps, bool change, double bpm) {

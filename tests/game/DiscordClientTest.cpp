@@ -1,6 +1,7 @@
 #include "Discord.hpp"
 
 #include "FakeDiscord.hpp"
+#include "StartedGame.hpp"
 
 #include "flx/platform/Trace.hpp"
 
@@ -113,6 +114,21 @@ TEST_F(DiscordClientTest, ThreadConnectsThenMenusPresenceThenTheScreensTimes) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_LT(at("Discord Client starting..."), at("Discord Client started."));
     EXPECT_LT(at("Discord Client initialized"), 3);
+}
+
+// Tests of one process share the presence: a game that ended must leave none of its own running.
+TEST_F(DiscordClientTest, AnEndedGameLeavesNoPresenceRunning) {
+    { testsupport::StartedGame game; }
+    {
+        std::lock_guard lock(tracesMutex);
+        traces.clear();
+    }
+    FakeDiscord discord(runtime.path / "discord-ipc-0");
+    DiscordClient::initialize();
+    discord.acceptClient();
+    EXPECT_EQ(discord.readFrame().body, (Json{{"v", 1}, {"client_id", MORV_DISCORD_APP_ID}}));
+    auto lines = messages();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Discord Client initialized"), lines.end()) << "started anew";
 }
 
 TEST_F(DiscordClientTest, SilentWithoutDiscordAndHandlersTraceTheirCodes) {

@@ -134,7 +134,7 @@ TEST_F(Loading, ScreenDancesOnTheBeatAndLeavesAfterItsIntro) {
         {"week1", {}},
     }};
     PlayState::SONG = std::make_shared<SongData>(
-        Song::parseJSONshit(R"({"song":{"song":"Bopeebo","bpm":100,"needsVoices":false,"notes":[]}})"));
+        Song::parseJSONshit(R"({"song":{"song":"Bopeebo","bpm":100,"speed":1,"needsVoices":false,"notes":[]}})"));
     PlayState::storyWeek = 1;
     Conductor::changeBPM(100);
     auto target = flx::make<Target>();
@@ -156,7 +156,7 @@ TEST_F(Loading, ScreenDancesOnTheBeatAndLeavesAfterItsIntro) {
 }
 
 TEST_F(Loading, ScreenRefusesAWeekWithoutALibrary) {
-    PlayState::SONG = std::make_shared<SongData>(Song::parseJSONshit(R"({"song":{"song":"X","bpm":100,"notes":[]}})"));
+    PlayState::SONG = std::make_shared<SongData>(Song::parseJSONshit(R"({"song":{"song":"X","bpm":100,"speed":1,"notes":[]}})"));
     PlayState::storyWeek = 9;
     LoadingState screen(flx::make<Target>(), false);
     try {

@@ -17,7 +17,7 @@ protected:
     testsupport::AssetFixture assets{{
         {"default",
          {{"assets/images/menuBG.png", "IMAGE", ""},
-          {"assets/data/bopeebo/bopeebo-hard.json", "TEXT", "\n {\"song\":{\"song\":\"Bopeebo\",\"bpm\":100,\"notes\":[]}}x \r\n "},
+          {"assets/data/bopeebo/bopeebo-hard.json", "TEXT", "\n {\"song\":{\"song\":\"Bopeebo\",\"bpm\":100,\"speed\":1,\"notes\":[]}}x \r\n "},
           {"assets/data/lines.txt", "TEXT", " first\r\nsecond\r\n\r\nthird\r\n"}}},
         {"shared",
          {{"assets/shared/images/menuBG.png", "IMAGE", ""},

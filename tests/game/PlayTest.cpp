@@ -612,7 +612,14 @@ TEST_F(Play, StoryWeekAdvancesSongBySongThenSavesTheWeek) {
     PlayState& first = start("Bopeebo", 2, 1);
     PlayState::isStoryMode = true;
     first.songScore = 1200;
+    auto traces = std::make_unique<testsupport::TraceCapture>();
     first.endSong();
+    // The play state's code is split over several files; its lines name its module.
+    const std::vector<std::string> lines = traces->lines();
+    traces.reset();
+    const auto next = std::ranges::find_if(lines, [](const std::string& line) { return line.ends_with(": LOADING NEXT SONG"); });
+    ASSERT_NE(next, lines.end());
+    EXPECT_TRUE(next->starts_with("source/PlayState:")) << *next;
     PlayState* second = &first;
     for (int i = 0; i < 300 && second == &first; ++i) {
         game.harness->frame();

@@ -63,7 +63,7 @@ protected:
 
     static void setChart(const std::string& song) {
         PlayState::SONG = std::make_shared<SongData>(
-            Song::parseJSONshit(R"({"song":{"song":")" + song + R"(","bpm":100,"notes":[]}})"));
+            Song::parseJSONshit(R"({"song":{"song":")" + song + R"(","bpm":100,"speed":1,"notes":[]}})"));
     }
 
     std::filesystem::path previous_;

@@ -1,17 +1,24 @@
+#include "FreeplayState.hpp"
 #include "Highscore.hpp"
 #include "Launcher.hpp"
 #include "Main.hpp"
+#include "MainMenuState.hpp"
 #include "ManifestResources.hpp"
+#include "PlayState.hpp"
+#include "PlaySelection.hpp"
 #include "PlayerSettings.hpp"
+#include "ScreenInput.hpp"
 #include "StartedGame.hpp"
 #include "TraceCapture.hpp"
 #include "TitleState.hpp"
 
 #include "flx/assets/Assets.hpp"
+#include "flx/audio/SoundFrontEnd.hpp"
 #include "flx/core/G.hpp"
 #include "flx/platform/FpsCounter.hpp"
 #include "flx/platform/Trace.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -162,4 +169,79 @@ TEST(Startup, TheStageSizeIsFittedUnlessAZoomIsGiven) {
     }
     testsupport::StartedGame::stageWidth = 1280;
     testsupport::StartedGame::stageHeight = 720;
+}
+
+namespace {
+
+// A virtual pad plugged in before the game starts; the song it leads to is put back after.
+class StartupWithPad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "pad at launch";
+        device = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(device, 0) << SDL_GetError();
+    }
+    void TearDown() override { testsupport::resetPlaySelection(); }
+
+    int device = -1;
+};
+
+}  // namespace
+
+// SDL announces the pad while nothing listens yet; the first title screen still gives it to
+// player 1, and it plays in the menus and in a song.
+TEST_F(StartupWithPad, APadPresentAtLaunchIsPlayerOnesFromTheFirstTitleScreen) {
+    testsupport::StartedGame game;
+    ASSERT_NE(game.harness->stateAs<TitleState>(), nullptr);
+    ASSERT_EQ(flx::G::gamepads.numActiveGamepads(), 1);
+    EXPECT_EQ(PlayerSettings::player1->controls->gamepadsAdded, std::vector<int>{0});
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(pad, nullptr) << "the game opened it";
+    auto press = [&](SDL_GameControllerButton button) {
+        SDL_JoystickSetVirtualButton(pad, button, 1);
+        game.harness->frame();
+        SDL_JoystickSetVirtualButton(pad, button, 0);
+        game.harness->frame();
+    };
+
+    MainMenuState* menu = &game.enter(flx::make<MainMenuState>());
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    ASSERT_EQ(menu->curSelected, 1) << "freeplay";
+    press(SDL_CONTROLLER_BUTTON_A);
+    FreeplayState* freeplay = testsupport::waitForState<FreeplayState>(*game.harness, 1200);
+    ASSERT_NE(freeplay, nullptr);
+    // Past the transition in, which holds the screen's input.
+    game.harness->frames(120);
+    press(SDL_CONTROLLER_BUTTON_A);
+    PlayState* play = testsupport::waitForState<PlayState>(*game.harness, 1200);
+    ASSERT_NE(play, nullptr);
+    game.harness->frames(10);
+
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);
+    game.harness->frame();
+    const auto& strums = play->playerStrums->members;
+    const auto left = std::ranges::find_if(strums, [](const flx::Ref<flx::Sprite>& strum) { return strum->ID == 0; });
+    ASSERT_NE(left, strums.end());
+    EXPECT_EQ((*left)->animation.name(), "pressed");
+}
+
+TEST(Startup, TheVolumeAndMuteSetAreWhatTheNextStartPlaysAt) {
+    testsupport::StartedGame game;
+    EXPECT_DOUBLE_EQ(flx::G::sound->volume(), 1);
+    EXPECT_FALSE(flx::G::sound->muted());
+    for (int i = 0; i < 3; ++i) testsupport::tap(*game.harness, SDL_SCANCODE_MINUS);
+    testsupport::tap(*game.harness, SDL_SCANCODE_0);
+    ASSERT_DOUBLE_EQ(flx::G::sound->volume(), 0.7);
+    ASSERT_TRUE(flx::G::sound->muted());
+
+    game.restart();
+    ASSERT_NE(game.harness->stateAs<TitleState>(), nullptr);
+    EXPECT_DOUBLE_EQ(flx::G::sound->volume(), 0.7);
+    EXPECT_TRUE(flx::G::sound->muted());
 }

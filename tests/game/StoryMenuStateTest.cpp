@@ -182,13 +182,15 @@ TEST_F(StoryMenu, LockedWeekShowsItsLockAndCannotBeChosen) {
     EXPECT_EQ(PlayState::SONG, nullptr);
 }
 
-// Every chart missing, or the tutorial's unreadable: the error shows, nothing of the selection
-// or of the menu has changed, and the menu goes on.
+// Every chart missing, or the tutorial's unreadable or without a speed: the error shows, nothing
+// of the selection or of the menu has changed, and the menu goes on.
 TEST_F(StoryMenu, AChartThatCannotBeReadKeepsTheMenu) {
     struct Case { std::vector<testsupport::AssetFixture::File> files; std::string error; };
     for (const Case& c : {Case{{}, "Missing chart"},
                           Case{{{"assets/data/tutorial/tutorial.json", "TEXT", "{\"song\": oops}"}},
-                               "Could not read the chart"}}) {
+                               "Could not read the chart"},
+                          Case{{{"assets/data/tutorial/tutorial.json", "TEXT", R"({"song":{"bpm":100,"notes":[]}})"}},
+                               "its \"speed\" is not above 0"}}) {
         SCOPED_TRACE(c.error);
         testsupport::AssetFixture assets{{{"default", c.files}}};
         PlayState::storyPlaylist = {"Fresh"};

@@ -7,6 +7,7 @@
 
 #include "flx/assets/Assets.hpp"
 #include "flx/core/G.hpp"
+#include "flx/core/TransitionableState.hpp"
 #include "flx/platform/FileSystem.hpp"
 #include "flx/save/Save.hpp"
 #include "flx/testing/Harness.hpp"
@@ -31,12 +32,14 @@ struct StartOptions {
 
 // The game started as the program starts it, on the headless harness: the generated asset
 // libraries of the build, the preloader, the root object, the title screen. The working folder
-// and the save slots are throwaway folders, and the engine's own slot starts empty.
+// and the save slots are throwaway folders, and the engine's own slot starts empty. The game ends
+// as the program ends, so no presence thread outlives it.
 class StartedGame {
 public:
     explicit StartedGame(const StartOptions& options = {})
         : root_(std::filesystem::temp_directory_path() / ("morv-game-" + std::to_string(getpid()))),
-          previousFolder_(std::filesystem::current_path()) {
+          previousFolder_(std::filesystem::current_path()),
+          config_(options.config) {
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "save" / "marlowick");
         std::filesystem::create_directories(workFolder());
@@ -44,28 +47,20 @@ public:
         if (options.replayFolderBlocked) flx::FileSystem::writeText((workFolder() / "assets").string(), "");
         std::filesystem::current_path(workFolder());
         flx::Save::setDataFolder((root_ / "save").string());
-        flx::Save::forgetSlots();
-        flx::G::save = flx::Save();
-        flx::Assets::reset();
-        ManifestResources::init(&options.config);
-        Launcher::preload();
-        main = Launcher::start(stageWidth, stageHeight,
-                               [this](const flx::GameConfig& gameConfig, flx::Ref<flx::State> initial) -> flx::Game& {
-                                   harness = std::make_unique<flx::testing::Harness>(std::move(initial), gameConfig);
-                                   return harness->game();
-                               });
+        start();
     }
 
     ~StartedGame() {
-        main.reset();
-        harness.reset();
-        PlayerSettings::reset();
-        flx::G::save = flx::Save();
-        flx::Assets::reset();
+        end();
         flx::Save::setDataFolder("");
-        flx::Save::forgetSlots();
         std::filesystem::current_path(previousFolder_);
         std::filesystem::remove_all(root_);
+    }
+
+    // Ends the run and starts the next one on what it left on disk.
+    void restart() {
+        end();
+        start();
     }
 
     StartedGame(const StartedGame&) = delete;
@@ -88,8 +83,34 @@ public:
     std::unique_ptr<Main> main;
 
 private:
+    void start() {
+        flx::Save::forgetSlots();
+        flx::G::save = flx::Save();
+        flx::Assets::reset();
+        ManifestResources::init(&config_);
+        Launcher::preload();
+        main = Launcher::start(stageWidth, stageHeight,
+                               [this](const flx::GameConfig& gameConfig, flx::Ref<flx::State> initial) -> flx::Game& {
+                                   harness = std::make_unique<flx::testing::Harness>(std::move(initial), gameConfig);
+                                   return harness->game();
+                               });
+    }
+
+    // What the next run would find fresh in a new process.
+    void end() {
+        Launcher::stop(std::move(main));
+        harness.reset();
+        PlayerSettings::reset();
+        flx::TransitionableState::skipNextTransIn = false;
+        flx::TransitionableState::skipNextTransOut = false;
+        flx::G::save = flx::Save();
+        flx::Assets::reset();
+        flx::Save::forgetSlots();
+    }
+
     std::filesystem::path root_;
     std::filesystem::path previousFolder_;
+    nlohmann::json config_;
 };
 
 }  // namespace testsupport

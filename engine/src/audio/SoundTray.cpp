@@ -32,6 +32,7 @@ SoundTray::SoundTray() : box_(make<Sprite>()), label_(make<Text>(0, 0, BOX_WIDTH
 }
 
 void SoundTray::restore() {
+    home_ = G::save;
     if (auto volume = G::save.getNumber("volume")) G::sound->setVolume(*volume);
     if (auto muted = G::save.getBool("mute")) G::sound->setMuted(*muted);
 }
@@ -58,9 +59,11 @@ void SoundTray::update(double elapsed) {
 
 void SoundTray::changed() {
     shownFor_ = SHOW_SECONDS;
-    G::save.data()["volume"] = G::sound->volume();
-    G::save.data()["mute"] = G::sound->muted();
-    G::save.flush();
+    for (Save* slot : {&G::save, &home_}) {
+        slot->data()["volume"] = G::sound->volume();
+        slot->data()["mute"] = G::sound->muted();
+        slot->flush();
+    }
 }
 
 void SoundTray::draw(const Ref<Camera>& window, int windowWidth) {

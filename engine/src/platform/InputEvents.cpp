@@ -27,11 +27,20 @@ InputEvents::InputEvents(Keys& keys, Gamepads& gamepads, Mouse& mouse)
     // SDL starts with its text input on; it follows ours from here.
     switchTextInput(TextInput::active());
     TextInput::onActiveChanged = switchTextInput;
+    // SDL announced the pads plugged in before the game began while nobody listened (the loading
+    // screen drains the queue), and the first screen looks for them before the first poll.
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+        if (SDL_IsGameController(index)) addController(index);
+    }
 }
 
 InputEvents::~InputEvents() {
     TextInput::onActiveChanged = nullptr;
-    for (auto& [instance, controller] : controllers_) SDL_GameControllerClose(controller);
+    for (auto& [instance, controller] : controllers_) {
+        gamepads_.disconnect(instance);
+        SDL_GameControllerClose(controller);
+    }
 }
 
 std::optional<Key> InputEvents::keyFromKeycode(std::int32_t keycode) {

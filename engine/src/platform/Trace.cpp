@@ -19,9 +19,9 @@ Trace::Sink& currentSink() {
 
 }  // namespace
 
-std::string Trace::format(std::string_view file, int line, const std::string& message) {
-    auto slash = file.find_last_of("/\\");
-    std::string_view name = slash == std::string_view::npos ? file : file.substr(slash + 1);
+std::string Trace::format(std::string_view source, int line, const std::string& message) {
+    auto slash = source.find_last_of("/\\");
+    std::string_view name = slash == std::string_view::npos ? source : source.substr(slash + 1);
     auto dot = name.find_last_of('.');
     if (dot != std::string_view::npos) name = name.substr(0, dot);
     return fmt::format("source/{}:{}: {}", name, line, message);
@@ -35,8 +35,8 @@ std::string Trace::printable(std::string_view text) {
     return out;
 }
 
-void Trace::write(std::string_view file, int line, const std::string& message) {
-    std::string text = format(file, line, message);
+void Trace::write(std::string_view source, int line, const std::string& message) {
+    std::string text = format(source, line, message);
     std::lock_guard lock(sinkMutex());
     if (currentSink()) {
         currentSink()(text);

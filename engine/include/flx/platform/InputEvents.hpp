@@ -17,7 +17,8 @@ class Keys;
 class Mouse;
 
 // Turns SDL's keyboard, mouse and game-controller events into calls on the input devices.
-// Game controllers are opened when SDL reports them added and closed when removed or at the end.
+// Game controllers present at the start are opened at once, later ones when SDL reports them
+// added; each leaves the gamepads and is closed when removed or at the end.
 class InputEvents {
 public:
     InputEvents(Keys& keys, Gamepads& gamepads, Mouse& mouse);

@@ -8,13 +8,14 @@
 
 namespace flx {
 
-// Diagnostic lines on standard output: "source/<Module>:<line>: <message>".
+// Diagnostic lines on standard output: "source/<Module>:<line>: <message>". The module is the
+// source file's name without its folder and extension, or the module name itself.
 class Trace {
 public:
     using Sink = std::function<void(const std::string& line)>;
 
-    static void write(std::string_view file, int line, const std::string& message);
-    static std::string format(std::string_view file, int line, const std::string& message);
+    static void write(std::string_view source, int line, const std::string& message);
+    static std::string format(std::string_view source, int line, const std::string& message);
     // Text received from outside (a network reply) without its control characters, so that it
     // cannot forge or break trace lines.
     static std::string printable(std::string_view text);
@@ -25,4 +26,9 @@ public:
 
 }  // namespace flx
 
-#define FLX_TRACE(...) ::flx::Trace::write(__FILE__, __LINE__, ::fmt::format(__VA_ARGS__))
+// The build names the module of a file that holds part of another file's class.
+#ifndef FLX_TRACE_MODULE
+#define FLX_TRACE_MODULE __FILE__
+#endif
+
+#define FLX_TRACE(...) ::flx::Trace::write(FLX_TRACE_MODULE, __LINE__, ::fmt::format(__VA_ARGS__))
