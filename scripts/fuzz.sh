@@ -26,7 +26,8 @@ declare -A assetSeeds=([chart]="assets/data/*/*.json" [saveslot]="assets/data/*/
   [sparrow]="assets/*.xml" [packer]="assets/*/images/*.txt" [manifest]="manifest/*.json"
   [textfiles]="assets/data/*.txt")
 
-work=$build/fuzz
+# Absolute: the targets that read from the working folder move into their own.
+work=$PWD/$build/fuzz
 mkdir -p $work/corpus $work/crashes $work/logs
 
 fuzz_one() {
@@ -40,11 +41,15 @@ fuzz_one() {
     done
   fi
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen nice \
+    SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen TMPDIR=$scratch nice \
     $build/tests/fuzz/fuzz_$target -max_total_time="$seconds" -max_len="${maxLen[$target]}" -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=$work/crashes/$target- \
     $work/corpus/$target "$seeds" >$work/logs/$target.log 2>&1
 }
+
+# The targets' scratch files go to memory where it can, as saving syncs every write.
+scratch=/dev/shm
+[ -d $scratch ] && [ -w $scratch ] || scratch=${TMPDIR:-/tmp}
 
 pids=() names=()
 failed=()

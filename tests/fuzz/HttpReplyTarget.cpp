@@ -2,7 +2,7 @@
 // bytes each read of the session gives, as records of any size may arrive.
 #include "FuzzInput.hpp"
 
-#include "HttpReplyReader.hpp"
+#include "platform/HttpReplyReader.hpp"
 
 #include <algorithm>
 #include <stdexcept>

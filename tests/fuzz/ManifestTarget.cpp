@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& asset : manifest->assets) {
             const std::string id = library + ":" + asset.id;
             (void)flx::Assets::exists(id, asset.type);
-            (void)flx::Assets::getText(id);
+            (void)flx::Assets::getPath(id);
         }
     }
     return 0;

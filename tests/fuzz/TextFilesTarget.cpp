@@ -10,6 +10,7 @@
 
 #include "flx/assets/Assets.hpp"
 #include "flx/platform/FileSystem.hpp"
+#include "flx/render/GraphicsCache.hpp"
 #include "flx/text/TypeText.hpp"
 #include "flx/ui/UIDropDownMenu.hpp"
 
@@ -50,15 +51,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     (void)flx::UIDropDownMenu::makeStrIdLabelArray(CoolUtil::coolTextFile(Paths::txt("characterList")), true);
 
-    DialogueBox box(false, CoolUtil::coolTextFile(Paths::txt("senpai/senpaiDialogue")));
-    flx::TypeText typed(240, 500, 828, "", 32);
+    // One box for every run: its backdrop alone costs more to fill than the lines to read.
+    static DialogueBox box(false, {});
+    box.dialogueList = CoolUtil::coolTextFile(Paths::txt("senpai/senpaiDialogue"));
+    flx::TypeText typed(240, 500, 207, "", 8);
     typed.setFont("Pixel Arial 11 Bold");
-    while (!box.dialogueList.empty()) {
+    for (int line = 0; !box.dialogueList.empty(); ++line) {
         box.cleanDialog();
-        typed.resetText(box.dialogueList.front());
-        typed.start(0.04, true);
-        for (int i = 0; typed.typing() && i < 64; ++i) typed.update(0.04);
+        // A few lines typed show how lines are cut between characters; drawing every line would
+        // cost far more than reading them.
+        if (line < 4) {
+            typed.resetText(box.dialogueList.front());
+            typed.start(0.04, true);
+            for (double elapsed : {0.04, 0.3, 1e9}) typed.update(elapsed);
+        }
         box.dialogueList.erase(box.dialogueList.begin());
     }
+    // As a state switch does: the drawn lines would pile up in the cache.
+    flx::GraphicsCache::clearUnused();
     return 0;
 }

@@ -1,6 +1,6 @@
-#include "HttpReplyReader.hpp"
+#include "platform/HttpReplyReader.hpp"
 
-#include "RegexPattern.hpp"
+#include "platform/RegexPattern.hpp"
 
 #include <fmt/format.h>
 

@@ -3,8 +3,8 @@
 #include "flx/platform/Deadline.hpp"
 #include "flx/platform/Socket.hpp"
 
-#include "HttpReplyReader.hpp"
-#include "RegexPattern.hpp"
+#include "platform/HttpReplyReader.hpp"
+#include "platform/RegexPattern.hpp"
 
 #include <fmt/format.h>
 #include <mbedtls/ctr_drbg.h>

@@ -1,4 +1,4 @@
-#include "RegexPattern.hpp"
+#include "platform/RegexPattern.hpp"
 
 #include <fmt/format.h>
 
