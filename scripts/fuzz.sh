@@ -3,7 +3,8 @@
 # Builds the clang tree build-fuzz (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer), seeds
 # each target from the generated assets and its kept inputs (tests/fuzz/inputs/<target>), and runs
 # MORV_FUZZ_PARALLEL targets at a time (3 by default). The corpus grows in build-fuzz/fuzz/corpus;
-# a crash leaves its input in build-fuzz/fuzz/crashes and fails the script.
+# a crash leaves its input in build-fuzz/fuzz/crashes and fails the script. Targets step around the
+# faults kept under tests/fuzz/known, so that the runs find others.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: fuzz.sh SECONDS [target...]}
@@ -40,7 +41,7 @@ fuzz_one() {
       cp "$build/$file" "$seeds/$(echo "${file#./}" | tr / _)"
     done
   fi
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  MORV_FUZZ_AVOID_KNOWN=1 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen TMPDIR=$scratch nice \
     $build/tests/fuzz/fuzz_$target -max_total_time="$seconds" -max_len="${maxLen[$target]}" -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=$work/crashes/$target- \

@@ -45,7 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     flx::DiscordIpcClient client("000000000000000000",
                                  {.onReady = [] {}, .onError = [](int, const std::string&) {},
                                   .onDisconnected = [](int, const std::string&) {}});
-    client.updatePresence({.details = "Freeplay", .state = "Tutorial", .largeImageKey = "icon", .startTimestamp = 1});
+    flx::DiscordIpcClient::Activity activity;
+    activity.details = "Freeplay";
+    activity.largeImageKey = "icon";
+    activity.startTimestamp = 1;
+    client.updatePresence(activity);
     client.runCallbacks();
     const int peer = accept(server, nullptr, nullptr);
     if (peer < 0) throw std::runtime_error("the presence client did not connect");
