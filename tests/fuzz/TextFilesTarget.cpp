@@ -44,10 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The title screen shows the first text of the pair it picks.
     for (const auto& pair : TitleState::getIntroTextShit()) (void)pair.at(0);
 
-    for (const std::string& line : CoolUtil::coolTextFile(Paths::txt("freeplaySonglist"))) {
-        const SongMetadata song = FreeplayState::fromListLine(line);
-        (void)song.songName.size();
-    }
+    for (const std::string& line : CoolUtil::coolTextFile(Paths::txt("freeplaySonglist")))
+        (void)FreeplayState::fromListLine(line);
 
     (void)flx::UIDropDownMenu::makeStrIdLabelArray(CoolUtil::coolTextFile(Paths::txt("characterList")), true);
 
