@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the asset generator and the tests need.
+# Installs the Debian packages the build, the asset generator, the tests and the fuzz targets need.
 # Idempotent: does nothing when every package is already installed.
 set -euo pipefail
 
@@ -10,6 +10,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libfmt-dev
   libmbedtls-dev libpcre2-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   fonts-3270 fonts-dotgothic16 fonts-dejavu-core fonts-liberation
   ca-certificates openssl xvfb xauth
 )

@@ -3,8 +3,8 @@
 #include "flx/platform/Deadline.hpp"
 #include "flx/platform/Socket.hpp"
 
-#define PCRE2_CODE_UNIT_WIDTH 8
-#include <pcre2.h>
+#include "platform/HttpReplyReader.hpp"
+#include "platform/RegexPattern.hpp"
 
 #include <fmt/format.h>
 #include <mbedtls/ctr_drbg.h>
@@ -25,44 +25,6 @@ namespace flx {
 
 namespace {
 
-constexpr std::size_t maxHeaderBytes = 16 * 1024;
-constexpr std::size_t maxChunkLineBytes = 1024;
-
-// A compiled PCRE2 pattern; groups that took no part in the match come back empty.
-class Pattern {
-public:
-    Pattern(const char* pattern, uint32_t options) {
-        int error = 0;
-        PCRE2_SIZE offset = 0;
-        code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED, options, &error, &offset, nullptr);
-        if (!code_) throw std::logic_error(fmt::format("bad pattern {}", pattern));
-        data_ = pcre2_match_data_create_from_pattern(code_, nullptr);
-    }
-    ~Pattern() {
-        pcre2_match_data_free(data_);
-        pcre2_code_free(code_);
-    }
-    Pattern(const Pattern&) = delete;
-    Pattern& operator=(const Pattern&) = delete;
-
-    // Group 0 is the whole match.
-    std::optional<std::vector<std::optional<std::string_view>>> match(std::string_view subject, std::size_t offset = 0,
-                                                                      uint32_t options = 0) {
-        int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), offset, options, data_, nullptr);
-        if (rc <= 0) return std::nullopt;
-        PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data_);
-        std::vector<std::optional<std::string_view>> groups(static_cast<std::size_t>(rc));
-        for (int i = 0; i < rc; ++i) {
-            if (ovector[2 * i] != PCRE2_UNSET) groups[i] = subject.substr(ovector[2 * i], ovector[2 * i + 1] - ovector[2 * i]);
-        }
-        return groups;
-    }
-
-private:
-    pcre2_code* code_ = nullptr;
-    pcre2_match_data* data_ = nullptr;
-};
-
 class Failure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -75,7 +37,7 @@ struct Address {
 };
 
 Address splitAddress(const std::string& address) {
-    Pattern pattern(R"(^https://([a-z0-9.-]+)(?::([0-9]{1,5}))?([/?][^\s#]*)?(?:#\S*)?$)", PCRE2_CASELESS);
+    RegexPattern pattern(R"(^https://([a-z0-9.-]+)(?::([0-9]{1,5}))?([/?][^\s#]*)?(?:#\S*)?$)", PCRE2_CASELESS);
     auto groups = pattern.match(address);
     if (!groups) throw Failure(fmt::format("not an https address: {}", address));
     Address result;
@@ -211,85 +173,6 @@ private:
     Transport* transport_ = nullptr;
 };
 
-// Reads the reply: the status line and headers, then a chunked, length-delimited or read-to-close body.
-class ReplyReader {
-public:
-    ReplyReader(TlsSession& tls, std::size_t maxBody) : tls_(tls), maxBody_(maxBody) {}
-
-    std::string read() {
-        std::size_t headerEnd;
-        while ((headerEnd = raw_.find("\r\n\r\n")) == std::string::npos) {
-            if (raw_.size() > maxHeaderBytes) throw Failure("bad HTTP reply: headers too long");
-            if (!tls_.readMore(raw_)) throw Failure("bad HTTP reply: connection closed before the headers ended");
-        }
-        std::string_view headers = std::string_view(raw_).substr(0, headerEnd + 2);
-        pos_ = headerEnd + 4;
-
-        Pattern statusLine(R"(^HTTP/1\.[01] ([0-9]{3})[^\r\n]*\r\n)", 0);
-        auto status = statusLine.match(headers);
-        if (!status) throw Failure("bad HTTP reply: no status line");
-        std::string_view code = *(*status)[1];
-        if (code.front() != '2') throw Failure(fmt::format("HTTP status {}", code));
-
-        Pattern chunked(R"(^Transfer-Encoding:[^\r\n]*\bchunked\b)", PCRE2_CASELESS | PCRE2_MULTILINE);
-        if (chunked.match(headers)) return readChunked();
-        Pattern length(R"(^Content-Length:[ \t]*([0-9]+)[ \t]*\r$)", PCRE2_CASELESS | PCRE2_MULTILINE);
-        if (auto groups = length.match(headers)) return readLength(*(*groups)[1]);
-        return readToClose();
-    }
-
-private:
-    std::string readChunked() {
-        Pattern sizeLine(R"(([0-9a-f]+)[ \t]*(?:;[^\r\n]*)?\r\n)", PCRE2_CASELESS);
-        std::string body;
-        for (;;) {
-            raw_.erase(0, pos_);
-            pos_ = 0;
-            std::optional<std::vector<std::optional<std::string_view>>> line;
-            while (!(line = sizeLine.match(raw_, 0, PCRE2_ANCHORED))) {
-                if (raw_.find("\r\n") != std::string::npos || raw_.size() > maxChunkLineBytes)
-                    throw Failure("bad HTTP reply: bad chunk size");
-                more("bad HTTP reply: reply ended inside the chunks");
-            }
-            std::size_t size = 0;
-            std::string_view digits = *(*line)[1];
-            auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), size, 16);
-            pos_ = (*line)[0]->size();
-            if (parsed.ec == std::errc::result_out_of_range || size > maxBody_ - body.size()) overCap();
-            if (size == 0) return body;
-            while (raw_.size() < pos_ + size + 2) more("bad HTTP reply: reply ended inside a chunk");
-            if (raw_.compare(pos_ + size, 2, "\r\n") != 0) throw Failure("bad HTTP reply: chunk not followed by a line break");
-            body.append(raw_, pos_, size);
-            pos_ += size + 2;
-        }
-    }
-
-    std::string readLength(std::string_view digits) {
-        std::size_t size = 0;
-        auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), size);
-        if (parsed.ec == std::errc::result_out_of_range || size > maxBody_) overCap();
-        while (raw_.size() - pos_ < size) more("bad HTTP reply: body shorter than its length");
-        return raw_.substr(pos_, size);
-    }
-
-    std::string readToClose() {
-        while (raw_.size() - pos_ <= maxBody_)
-            if (!tls_.readMore(raw_)) return raw_.substr(pos_);
-        overCap();
-    }
-
-    void more(const char* endedText) {
-        if (!tls_.readMore(raw_)) throw Failure(endedText);
-    }
-
-    [[noreturn]] void overCap() { throw Failure(fmt::format("reply body larger than {} bytes", maxBody_)); }
-
-    TlsSession& tls_;
-    std::size_t maxBody_;
-    std::string raw_;
-    std::size_t pos_ = 0;
-};
-
 }  // namespace
 
 HttpsClient::HttpsClient(std::string address, HttpsOptions options) : address_(std::move(address)), options_(std::move(options)) {}
@@ -315,7 +198,7 @@ std::string HttpsClient::fetch() {
     tls.handshake(transport);
     std::string hostHeader = address.port == 443 ? address.host : fmt::format("{}:{}", address.host, address.port);
     tls.write(fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n\r\n", address.target, hostHeader));
-    return ReplyReader(tls, options_.maxBody).read();
+    return HttpReplyReader([&tls](std::string& into) { return tls.readMore(into); }, options_.maxBody).read();
 }
 
 }  // namespace flx

@@ -1,0 +1,6 @@
+// A Sparrow XML sheet description.
+#include "AtlasTarget.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return fuzz::readAtlas(data, size, "sheet.xml", &flx::AtlasFrames::fromSparrow);
+}
