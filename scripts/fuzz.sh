@@ -3,8 +3,7 @@
 # Builds the clang tree build-fuzz (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer), seeds
 # each target from the generated assets and its kept inputs (tests/fuzz/inputs/<target>), and runs
 # MORV_FUZZ_PARALLEL targets at a time (3 by default). The corpus grows in build-fuzz/fuzz/corpus;
-# a crash leaves its input in build-fuzz/fuzz/crashes and fails the script. Targets step around the
-# faults kept under tests/fuzz/known, so that the runs find others.
+# a crash leaves its input in build-fuzz/fuzz/crashes and fails the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: fuzz.sh SECONDS [target...]}
@@ -21,7 +20,7 @@ cmake --build $build --parallel "${MORV_JOBS:-$(nproc)}" --target assets "${targ
 
 # Inputs longer than this are cut; it keeps runs fast where reading is slower than linear.
 declare -A maxLen=([chart]=20000 [replay]=8192 [saveslot]=20000 [sparrow]=16384 [packer]=4096 [manifest]=24000
-  [textfiles]=2048 [httpreply]=4096 [discordframe]=4096)
+  [textfiles]=2048 [httpreply]=4096 [discordframe]=20000)
 # Generated assets that seed each target, as find name patterns under the build tree.
 declare -A assetSeeds=([chart]="assets/data/*/*.json" [saveslot]="assets/data/*/*.json"
   [sparrow]="assets/*.xml" [packer]="assets/*/images/*.txt" [manifest]="manifest/*.json"
@@ -41,7 +40,7 @@ fuzz_one() {
       cp "$build/$file" "$seeds/$(echo "${file#./}" | tr / _)"
     done
   fi
-  MORV_FUZZ_AVOID_KNOWN=1 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen TMPDIR=$scratch nice \
     $build/tests/fuzz/fuzz_$target -max_total_time="$seconds" -max_len="${maxLen[$target]}" -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=$work/crashes/$target- \
