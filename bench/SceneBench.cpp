@@ -1,6 +1,8 @@
 // 2,000 animated, scaled, tinted sprites on two cameras: CPU time per update, per draw on the
 // recording backend (the engine's own cost), and per draw on the software renderer beside the
-// same quads drawn by a bare loop of SDL_RenderGeometry calls (the floor).
+// same quads drawn by a bare SDL loop batched per texture as the game batches (the floor).
+#include "BareSdl.hpp"
+
 #include "flx/core/G.hpp"
 #include "flx/core/State.hpp"
 #include "flx/display/Sprite.hpp"
@@ -9,7 +11,6 @@
 #include "flx/render/SdlRenderer.hpp"
 #include "flx/testing/Harness.hpp"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -92,36 +93,18 @@ void BM_DrawSoftware(benchmark::State& state) {
     softwareMedianUs = state.counters["median_us"];
 }
 
-// The floor: the same quads, one SDL_RenderGeometry call each, nothing else.
+// The floor: the same quads drawn by a bare SDL loop, batched per texture as the game batches.
 void BM_DrawBareSdl(benchmark::State& state) {
     flx::testing::Harness harness(flx::make<SceneState>());
     flx::RecordingRenderer recording;
     harness.game().draw(recording);
     auto renderer = flx::SdlRenderer::offscreen(flx::G::width, flx::G::height);
-    SDL_Renderer* sdl = renderer->sdl();
-    const flx::Graphic& sheet = *recording.quads.front().graphic;
-    SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sheet.width(),
-                                             sheet.height());
-    SDL_UpdateTexture(texture, nullptr, sheet.pixels().data(), sheet.width() * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-    auto timings = measure(state, [&] {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        for (const flx::Quad& quad : recording.quads) {
-            SDL_Vertex v[4];
-            SDL_Color c{Uint8(quad.color.red()), Uint8(quad.color.green()), Uint8(quad.color.blue()),
-                        Uint8(quad.color.alpha())};
-            for (int i = 0; i < 4; ++i) {
-                v[i] = SDL_Vertex{{quad.corners[i].x, quad.corners[i].y}, c, {quad.corners[i].u, quad.corners[i].v}};
-            }
-            SDL_RenderGeometry(sdl, texture, v, 4, indices, 6);
-        }
-    });
-    timings.report(state);
+    BareSdl bare(renderer->sdl());
+    std::vector<double> us;
+    for (auto _ : state) us.push_back(bare.drawUs(recording.quads));
+    Timings{std::move(us)}.report(state);
     bareMedianUs = state.counters["median_us"];
     if (bareMedianUs > 0 && softwareMedianUs > 0) state.counters["software_over_bare"] = softwareMedianUs / bareMedianUs;
-    SDL_DestroyTexture(texture);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ packages=(
   libmbedtls-dev libpcre2-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-3270 fonts-dotgothic16 fonts-dejavu-core fonts-liberation
-  ca-certificates openssl xvfb xauth
+  ca-certificates openssl xvfb xauth jq
 )
 
 missing=()
