@@ -3,6 +3,7 @@
 // - a whole chart: CPU per update and per draw on the recording backend at the median and the
 //   99th percentile, the software-rendered frame, and the resident memory after the song's first
 //   second, at its end and at its peak;
+// - memory over a chart of more than 3,000 hits, the rating pop-up's busiest case;
 // - the software-rendered frame beside the floor, the same quads drawn unclipped by a bare SDL
 //   loop batched per texture as the game batches;
 // - the software-rendered frame of one song on each stage beside the default stage's.
@@ -21,12 +22,14 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <vector>
@@ -81,6 +84,25 @@ const SongPick& densestSong() {
     return densest;
 }
 
+// Dadbattle's chart with a player note every 22 ms from its third section on, the lanes in turn:
+// over 3,000 hits within the song.
+SongData thousandsOfHits() {
+    std::ifstream file(MORV_BUILD_ROOT "/assets/data/dadbattle/dadbattle-hard.json");
+    nlohmann::json chart = nlohmann::json::parse(file);
+    nlohmann::json& sections = chart["song"]["notes"];
+    const double sectionMs = 4 * 60000.0 / chart["song"]["bpm"].get<double>();
+    int lane = 0;
+    for (std::size_t index = 2; index < sections.size(); ++index) {
+        nlohmann::json& section = sections[index];
+        const int side = section["mustHitSection"].get<bool>() ? 0 : 4;
+        for (double at = double(index) * sectionMs; at < double(index + 1) * sectionMs; at += 22) {
+            section["sectionNotes"].push_back({at, side + lane, 0});
+            lane = (lane + 1) % 4;
+        }
+    }
+    return Song::parseJSONshit(chart.dump(), "thousands of hits");
+}
+
 using Clock = std::chrono::steady_clock;
 double since(Clock::time_point start) { return std::chrono::duration<double, std::micro>(Clock::now() - start).count(); }
 
@@ -119,8 +141,12 @@ double peakResidentMb() {
 // every `softwareEvery` frames from the song's start one is rasterised as well.
 class SongRun {
 public:
-    explicit SongRun(const SongPick& song) {
-        PlayState::SONG = std::make_shared<SongData>(chartOf(song));
+    explicit SongRun(const SongPick& song) : SongRun(song, [&] { return chartOf(song); }) {}
+
+    // The chart is read once the game has started.
+    template <typename Chart>
+    SongRun(const SongPick& song, Chart&& chart) {
+        PlayState::SONG = std::make_shared<SongData>(chart());
         PlayState::isStoryMode = false;
         PlayState::storyDifficulty = 2;
         PlayState::storyWeek = song.week;
@@ -209,6 +235,20 @@ void playWholeChart(benchmark::State& state, const SongPick& song) {
 }
 
 void BM_PlayDensestChart(benchmark::State& state) { playWholeChart(state, densestSong()); }
+
+void BM_MemoryOverThousandsOfHits(benchmark::State& state) {
+    for (auto _ : state) {
+        SongRun run(DEFAULT_STAGE, thousandsOfHits);
+        state.SetLabel("Dadbattle with a note every 22 ms");
+        run.playUntil(run.lastNoteMs + 500, 600, false);
+        const double endMb = residentMb();
+        state.counters["hits"] = PlayState::sicks + PlayState::goods + PlayState::bads + PlayState::shits;
+        state.counters["misses"] = PlayState::misses;
+        state.counters["rss_first_second_mb"] = run.firstSecondMb;
+        state.counters["rss_end_mb"] = endMb;
+        state.counters["rss_growth_mb"] = endMb - run.firstSecondMb;
+    }
+}
 void BM_PlayCocoa(benchmark::State& state) { playWholeChart(state, COCOA); }
 
 // Twenty seconds of the song, each sampled frame rasterised by the game and then by the floor.
@@ -263,6 +303,7 @@ void BM_StageFrames(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PlayDensestChart)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MemoryOverThousandsOfHits)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlayCocoa)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SoftwareOverFloorCocoa)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SoftwareOverFloorDensestChart)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -70,9 +70,6 @@ Timings measure(benchmark::State& state, Fn&& fn) {
     return timings;
 }
 
-double softwareMedianUs = 0;
-double bareMedianUs = 0;
-
 void BM_Update(benchmark::State& state) {
     flx::testing::Harness harness(flx::make<SceneState>());
     measure(state, [&] { harness.game().step(1.0 / 120); }).report(state);
@@ -85,26 +82,27 @@ void BM_DrawRecording(benchmark::State& state) {
     state.counters["quads"] = double(recording.quads.size());
 }
 
+// Each frame drawn by the game on the software renderer, then by the floor: the same quads drawn
+// by a bare SDL loop batched per texture as the game batches. Taken in turn, so that both see
+// the same load.
 void BM_DrawSoftware(benchmark::State& state) {
-    flx::testing::Harness harness(flx::make<SceneState>());
-    auto renderer = flx::SdlRenderer::offscreen(flx::G::width, flx::G::height);
-    auto timings = measure(state, [&] { harness.game().draw(*renderer); });
-    timings.report(state);
-    softwareMedianUs = state.counters["median_us"];
-}
-
-// The floor: the same quads drawn by a bare SDL loop, batched per texture as the game batches.
-void BM_DrawBareSdl(benchmark::State& state) {
     flx::testing::Harness harness(flx::make<SceneState>());
     flx::RecordingRenderer recording;
     harness.game().draw(recording);
     auto renderer = flx::SdlRenderer::offscreen(flx::G::width, flx::G::height);
     BareSdl bare(renderer->sdl());
-    std::vector<double> us;
-    for (auto _ : state) us.push_back(bare.drawUs(recording.quads));
-    Timings{std::move(us)}.report(state);
-    bareMedianUs = state.counters["median_us"];
-    if (bareMedianUs > 0 && softwareMedianUs > 0) state.counters["software_over_bare"] = softwareMedianUs / bareMedianUs;
+    Timings timings;
+    std::vector<double> floor;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        harness.game().draw(*renderer);
+        timings.us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        floor.push_back(bare.drawUs(recording.quads));
+    }
+    timings.report(state);
+    std::sort(floor.begin(), floor.end());
+    state.counters["floor_median_us"] = floor[floor.size() / 2];
+    state.counters["software_over_floor"] = state.counters["median_us"] / floor[floor.size() / 2];
 }
 
 }  // namespace
@@ -112,4 +110,3 @@ void BM_DrawBareSdl(benchmark::State& state) {
 BENCHMARK(BM_Update)->Unit(benchmark::kMicrosecond)->Iterations(500);
 BENCHMARK(BM_DrawRecording)->Unit(benchmark::kMicrosecond)->Iterations(500);
 BENCHMARK(BM_DrawSoftware)->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(BM_DrawBareSdl)->Unit(benchmark::kMillisecond)->Iterations(30);

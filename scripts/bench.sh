@@ -12,8 +12,7 @@ cd build-bench
 # One row a budget: goal|benchmark|counter|comparison (< or <=)|budget|unit|what the figure is.
 # The goal is the goal the budget belongs to, "-" for a budget met before.
 budgets=(
-  "3|BM_PlayDensestChart|rss_growth_mb|<=|10|MB|memory growth, first second to end of the densest chart"
-  "3|BM_PlayCocoa|rss_growth_mb|<=|10|MB|memory growth, first second to end of Cocoa"
+  "3|BM_MemoryOverThousandsOfHits|rss_growth_mb|<=|10|MB|memory growth, first second to end of a 3,000-hit chart"
   "4|BM_StageFrames|Thorns-Pixel_over_default|<=|1.5|x|Thorns-Pixel's software frame over Dadbattle's"
   "4|BM_StageFrames|worst_over_default|<=|1.5|x|the slowest stage's software frame over the default stage's"
   "4|BM_SoftwareOverFloorCocoa|software_over_floor|<=|0.75|x|Cocoa's software frame over the bare SDL floor"

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -18,6 +20,73 @@ SDL_Color toSdl(Color color) {
     return SDL_Color{Uint8(color.red()), Uint8(color.green()), Uint8(color.blue()), Uint8(color.alpha())};
 }
 
+// In runs the compiler can widen, stopping at the first run that is not.
+bool opaque(const std::vector<std::uint32_t>& pixels) {
+    constexpr std::size_t run = 4096;
+    for (std::size_t from = 0; from < pixels.size(); from += run) {
+        std::uint32_t all = 0xFFFFFFFFu;
+        for (std::size_t i = from; i < std::min(pixels.size(), from + run); ++i) all &= pixels[i];
+        if (all >> 24 != 0xFF) return false;
+    }
+    return true;
+}
+
+// One axis of a quad: its edges on screen, from `start` to `end`, showing the texture from
+// `startTexel` to `endTexel` (0..1 of `texels`). Cuts it down to the whole texels that reach into
+// [low, high] and a margin beyond each side it cuts, so that what shows inside is what the whole quad
+// shows, filtered or not. Texel edges that are not whole texels are left alone.
+void clipAxis(float& start, float& end, float& startTexel, float& endTexel, int texels, double low, double high) {
+    const double from = double(startTexel) * texels, to = double(endTexel) * texels;
+    const double count = std::abs(to - from);
+    if (count < 1 || std::abs(from - std::round(from)) > 1e-3 || std::abs(to - std::round(to)) > 1e-3) return;
+    const double span = double(end) - double(start);
+    if (span == 0) return;
+    const double lowAt = (low - start) / span, highAt = (high - start) / span;
+    const int n = int(std::lround(count));
+    // Filtering reads a texel beyond the one it is over, and scaling down puts several texels in a
+    // pixel: the cut keeps two pixels' worth, and two texels at least, beyond the edge.
+    const int margin = std::max(2, int(std::ceil(2 * n / std::abs(span))));
+    const int first = std::max(0, int(std::floor(std::min(lowAt, highAt) * n)) - margin);
+    const int last = std::min(n, int(std::ceil(std::max(lowAt, highAt) * n)) + margin);
+    if (first >= last) return;
+    const double step = (std::round(to) - std::round(from)) / n;
+    const float oldStart = start;
+    if (first > 0) {
+        start = float(oldStart + span * first / n);
+        startTexel = float((std::round(from) + step * first) / texels);
+    }
+    if (last < n) {
+        end = float(oldStart + span * last / n);
+        endTexel = float((std::round(from) + step * last) / texels);
+    }
+}
+
+// SDL's software renderer scales an image drawn partly outside its surface into a buffer of the
+// whole drawn size first, and mirrors a flipped one through another: a quad many times the
+// screen's size costs hundreds of milliseconds. Cut to the viewport it costs what shows.
+// Only upright quads are cut; a quad stored turned takes SDL's triangle path, which draws only
+// what is inside the viewport anyway.
+void clipToView(std::array<Vertex, 4>& corners, const Graphic& image, const Rect& view) {
+    Vertex& topLeft = corners[0];
+    Vertex& topRight = corners[1];
+    Vertex& bottomRight = corners[2];
+    Vertex& bottomLeft = corners[3];
+    const bool upright = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x &&
+                         topRight.x == bottomRight.x && topLeft.u == bottomLeft.u && topRight.u == bottomRight.u &&
+                         topLeft.v == topRight.v && bottomLeft.v == bottomRight.v;
+    if (!upright) return;
+    clipAxis(topLeft.x, topRight.x, topLeft.u, topRight.u, image.width(), view.x, view.right());
+    clipAxis(topLeft.y, bottomLeft.y, topLeft.v, bottomLeft.v, image.height(), view.y, view.bottom());
+    bottomLeft.x = topLeft.x;
+    bottomLeft.u = topLeft.u;
+    bottomRight.x = topRight.x;
+    bottomRight.u = topRight.u;
+    topRight.y = topLeft.y;
+    topRight.v = topLeft.v;
+    bottomRight.y = bottomLeft.y;
+    bottomRight.v = bottomLeft.v;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(Window& window) {
@@ -25,10 +94,12 @@ SdlRenderer::SdlRenderer(Window& window) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("Could not create the renderer: ") + SDL_GetError());
     present_ = true;
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool present)
-    : renderer_(renderer), surface_(surface), present_(present) {}
+    : renderer_(renderer), surface_(surface), present_(present), software_(true) {}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -57,6 +128,7 @@ void SdlRenderer::beginFrame(int gameWidth, int gameHeight) {
     }
     logicalWidth_ = gameWidth;
     logicalHeight_ = gameHeight;
+    view_ = Rect{0, 0, double(gameWidth), double(gameHeight)};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -82,14 +154,21 @@ void SdlRenderer::fill(const Rect& area, Color color) {
 // Consecutive quads of one texture go out in one call.
 void SdlRenderer::drawQuads(const std::vector<Quad>& quads) {
     SDL_Texture* current = nullptr;
+    bool currentCopies = false;
     for (const Quad& quad : quads) {
         SDL_Texture* texture = quad.graphic ? textureFor(quad.graphic, quad.smooth) : nullptr;
         if (quad.graphic && !texture) continue;
-        if (texture != current && !vertices_.empty()) flush(current);
+        // Blending an opaque picture gives the picture itself; the software renderer copies it
+        // several times faster than it blends it.
+        bool copies = texture && quad.color.alpha() == 255 && textures_[quad.graphic->id()].opaque;
+        if ((texture != current || copies != currentCopies) && !vertices_.empty()) flush(current, currentCopies);
         current = texture;
+        currentCopies = copies;
         int base = int(vertices_.size());
         SDL_Color color = toSdl(quad.color);
-        for (const Vertex& corner : quad.corners) {
+        std::array<Vertex, 4> corners = quad.corners;
+        if (software_ && texture) clipToView(corners, *quad.graphic, view_);
+        for (const Vertex& corner : corners) {
             vertices_.push_back(SDL_Vertex{SDL_FPoint{corner.x, corner.y}, color, SDL_FPoint{corner.u, corner.v}});
         }
         // SDL's software renderer turns a quad split along 0-2 into a blit, which cannot show a
@@ -99,10 +178,11 @@ void SdlRenderer::drawQuads(const std::vector<Quad>& quads) {
         bool turned = quad.corners[0].u != quad.corners[3].u;
         for (int index : turned ? alongOther : alongMain) indices_.push_back(base + index);
     }
-    if (!vertices_.empty()) flush(current);
+    if (!vertices_.empty()) flush(current, currentCopies);
 }
 
-void SdlRenderer::flush(SDL_Texture* texture) {
+void SdlRenderer::flush(SDL_Texture* texture, bool copies) {
+    if (texture) SDL_SetTextureBlendMode(texture, copies ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
     vertices_.clear();
@@ -111,6 +191,9 @@ void SdlRenderer::flush(SDL_Texture* texture) {
 
 void SdlRenderer::beginWindowSpace() {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    int width = 0, height = 0;
+    windowSize(width, height);
+    view_ = Rect{0, 0, double(width), double(height)};
     if (!present_) return;
     // Logical size 0 maps one to one onto the window until the next frame sets it again.
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
@@ -147,6 +230,9 @@ SDL_Texture* SdlRenderer::textureFor(const Ref<const Graphic>& graphic, bool smo
     Textures& entry = textures_[graphic->id()];
     SDL_Texture*& slot = smooth ? entry.linear : entry.nearest;
     if (slot) return slot;
+    if (entry.graphic.expired()) {
+        entry.opaque = opaque(graphic->pixels());
+    }
     entry.graphic = graphic;
     if (graphic->width() <= 0 || graphic->height() <= 0) return nullptr;
     slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, graphic->width(),

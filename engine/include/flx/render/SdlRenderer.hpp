@@ -45,17 +45,23 @@ public:
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool present);
     SDL_Texture* textureFor(const Ref<const Graphic>& graphic, bool smooth);
-    void flush(SDL_Texture* texture);
+    void flush(SDL_Texture* texture, bool copies);
 
     struct Textures {
         std::weak_ptr<const Graphic> graphic;
         SDL_Texture* nearest = nullptr;
         SDL_Texture* linear = nullptr;
+        // No pixel less than fully opaque.
+        bool opaque = false;
     };
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     bool present_ = false;
+    // Software rasterising pays for every pixel of a quad, shown or not: quads are cut to what
+    // the frame covers, view_. A camera's clip within it SDL applies exactly itself.
+    bool software_ = false;
+    Rect view_;
     int logicalWidth_ = 0;
     int logicalHeight_ = 0;
     bool windowSpace_ = false;
