@@ -10,7 +10,8 @@ cd build-bench
 [ $# -gt 0 ] && exec ./bench/morv_bench "$@"
 
 # One row a budget: goal|benchmark|counter|comparison (< or <=)|budget|unit|what the figure is.
-# The goal is the goal the budget belongs to, "-" for a budget met before.
+# The goal is the goal the budget belongs to, "-" for a budget met before. The figures of
+# goals 1 and 2 and Cocoa's peak memory come from the entry benchmark: a row each, like these.
 budgets=(
   "3|BM_MemoryOverThousandsOfHits|rss_growth_mb|<=|10|MB|memory growth, first second to end of a 3,000-hit chart"
   "4|BM_StageFrames|Thorns-Pixel_over_default|<=|1.5|x|Thorns-Pixel's software frame over Dadbattle's"
