@@ -84,18 +84,23 @@ const SongPick& densestSong() {
     return densest;
 }
 
-// Dadbattle's chart with a player note every 22 ms from its third section on, the lanes in turn:
-// over 3,000 hits within the song.
+// Dadbattle's chart with a player note every 21 ms, the lanes in turn, from its third section to
+// its last note (the song goes on a little after it): over 3,000 hits.
 SongData thousandsOfHits() {
     std::ifstream file(MORV_BUILD_ROOT "/assets/data/dadbattle/dadbattle-hard.json");
     nlohmann::json chart = nlohmann::json::parse(file);
     nlohmann::json& sections = chart["song"]["notes"];
     const double sectionMs = 4 * 60000.0 / chart["song"]["bpm"].get<double>();
+    double lastNote = 0;
+    for (const nlohmann::json& section : sections) {
+        for (const nlohmann::json& note : section["sectionNotes"]) lastNote = std::max(lastNote, note[0].get<double>());
+    }
     int lane = 0;
     for (std::size_t index = 2; index < sections.size(); ++index) {
         nlohmann::json& section = sections[index];
         const int side = section["mustHitSection"].get<bool>() ? 0 : 4;
-        for (double at = double(index) * sectionMs; at < double(index + 1) * sectionMs; at += 22) {
+        const double end = std::min(double(index + 1) * sectionMs, lastNote);
+        for (double at = double(index) * sectionMs; at < end; at += 21) {
             section["sectionNotes"].push_back({at, side + lane, 0});
             lane = (lane + 1) % 4;
         }
@@ -179,7 +184,7 @@ public:
     // Plays until the song position reaches `untilMs` or the song ends.
     void playUntil(double untilMs, int softwareEvery, bool keepQuads) {
         int frame = 0;
-        while (Conductor::songPosition < untilMs && !play_->paused) {
+        while (Conductor::songPosition < untilMs && !play_->paused && &game_.harness->state() == play_.get()) {
             auto start = Clock::now();
             game_.harness->frame(FRAME_MS);
             updates.push_back(since(start));
@@ -187,7 +192,7 @@ public:
             game_.harness->game().draw(recording_);
             draws.push_back(since(start));
             if (firstSecondMb == 0 && Conductor::songPosition >= 1000) firstSecondMb = residentMb();
-            if (Conductor::songPosition >= 0 && ++frame % softwareEvery == 0) {
+            if (Conductor::songPosition >= 0 && frame++ % softwareEvery == 0) {
                 start = Clock::now();
                 game_.harness->game().draw(*software_);
                 softwareFrames.push_back(since(start));
@@ -239,7 +244,7 @@ void BM_PlayDensestChart(benchmark::State& state) { playWholeChart(state, denses
 void BM_MemoryOverThousandsOfHits(benchmark::State& state) {
     for (auto _ : state) {
         SongRun run(DEFAULT_STAGE, thousandsOfHits);
-        state.SetLabel("Dadbattle with a note every 22 ms");
+        state.SetLabel("Dadbattle with a note every 21 ms");
         run.playUntil(run.lastNoteMs + 500, 600, false);
         const double endMb = residentMb();
         state.counters["hits"] = PlayState::sicks + PlayState::goods + PlayState::bads + PlayState::shits;
