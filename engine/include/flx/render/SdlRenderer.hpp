@@ -59,7 +59,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     bool present_ = false;
     // Software rasterising pays for every pixel of a quad, shown or not: quads are cut to what
-    // the frame covers, view_. A camera's clip within it SDL applies exactly itself.
+    // the frame covers, view_; SDL applies a camera's clip within it exactly.
     bool software_ = false;
     Rect view_;
     int logicalWidth_ = 0;
