@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <cstdint>
@@ -43,6 +44,20 @@ flx::Ref<const flx::Graphic> smoothPicture(int width, int height) {
         }
     }
     return flx::make<flx::Graphic>("smooth", width, height, std::move(pixels));
+}
+
+// A few patches of `content` in a picture otherwise empty, as a character's frame padded wide is.
+flx::Ref<const flx::Graphic> sparsePicture(const flx::Graphic& content) {
+    const int width = content.width(), height = content.height();
+    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height), 0);
+    for (auto [left, top, right, bottom] : {std::array{90, 60, 130, 120}, {40, 150, 47, 155}}) {
+        for (int py = top; py < bottom; ++py) {
+            for (int px = left; px < right; ++px) {
+                pixels[std::size_t(py) * std::size_t(width) + std::size_t(px)] = content.pixel(px, py);
+            }
+        }
+    }
+    return flx::make<flx::Graphic>("sparse", width, height, std::move(pixels));
 }
 
 // The whole image from (x, y), `zoom` screen pixels a texel; mirrored on x when asked.
@@ -149,6 +164,8 @@ TEST(SoftwareRenderer, QuadsCutToTheFrameShowWhatTheWholeQuadShows) {
     const auto speckles = speckled(120, 90, false);
     const auto opaque = speckled(120, 90, true);
     const auto smooth = smoothPicture(600, 400);
+    const auto sparse = sparsePicture(*speckled(200, 200, true));
+    const auto sparseSmooth = sparsePicture(*smoothPicture(200, 200));
     const std::vector<ClipCase> cases{
         {"pixel art off the top left", speckles, -300, -200, 6, 6, false, false, screen, 0},
         {"pixel art off every side, between pixels", speckles, -412.5, -333.25, 6, 6, false, false, screen, 0},
@@ -160,6 +177,9 @@ TEST(SoftwareRenderer, QuadsCutToTheFrameShowWhatTheWholeQuadShows) {
         {"filtered at a zoom of its own", smooth, -260.3, -170.6, 5.37, 4.91, false, true, screen, 1},
         {"filtered, shrunk", smooth, -40.5, -20.5, 0.83, 0.83, false, true, screen, 1, 16},
         {"filtered and mirrored", speckles, -90, -40, 3.5, 3.5, true, true, screen, 4},
+        {"huge and mostly empty, faded", sparse, -560, -400, 6, 6, false, false, screen, 0, 0, Color(0x4DFFFFFF)},
+        {"huge, filtered and mostly empty", sparseSmooth, -600.5, -420.5, 6.2, 6.2, false, true, screen, 1},
+        {"huge, mostly empty and only its empty part in the frame", sparse, -1000, -100, 6, 6, false, false, screen, 0},
     };
     for (const ClipCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include "flx/render/Renderer.hpp"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,6 +47,8 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool present);
     SDL_Texture* textureFor(const Ref<const Graphic>& graphic, bool smooth);
     void flush(SDL_Texture* texture, bool copies);
+    // Cuts a huge quad to what its picture holds there; false when that is nothing.
+    bool cutToContent(const Graphic& image, std::array<Vertex, 4>& corners);
 
     struct Textures {
         std::weak_ptr<const Graphic> graphic;
@@ -53,6 +56,9 @@ private:
         SDL_Texture* linear = nullptr;
         // No pixel less than fully opaque.
         bool opaque = false;
+        // Of the picture's cells of 16 x 16 texels, those with a pixel not fully transparent; made
+        // when the picture is first drawn huge.
+        std::vector<std::uint8_t> filledCells;
     };
 
     SDL_Renderer* renderer_ = nullptr;
