@@ -5,6 +5,7 @@
 #include "flx/audio/OggEncoder.hpp"
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -114,8 +115,15 @@ BENCHMARK(BM_MixOneSecond)->Unit(benchmark::kMillisecond);
 // would, while the main thread reads the instrumental's time every millisecond or so and
 // compares it with the frames played since the first block. The CPU figure is that of the
 // device thread and the stream decoders together.
+//
+// On a loaded machine either thread can be put off by the scheduler, which says nothing of the
+// mixer: a reading whose two clock reads lie far apart, and the readings near a block the device
+// thread took late, are left out of the jitter figures (and counted). The load average it ran
+// under stands beside them.
 void BM_RealTimePlayback(benchmark::State& state) {
     for (auto _ : state) {
+        double load[1] = {0};
+        getloadavg(load, 1);
         auto owned = std::make_unique<flx::NullAudioDevice>(deviceRate, steadySeconds,
                                                             flx::NullAudioDevice::Pacing::pull);
         auto* device = owned.get();
@@ -123,47 +131,95 @@ void BM_RealTimePlayback(benchmark::State& state) {
         const flx::Mixer::Voice inst = startAll(mixer, true);
 
         constexpr double seconds = 3.0;
+        constexpr double lateSeconds = 0.0005;
+        constexpr double slowReadSeconds = 0.0001;
         const double blockSeconds = static_cast<double>(block) / deviceRate;
         const double start = steadySeconds() + 0.05;
+        const int blocks = static_cast<int>(std::ceil(seconds / blockSeconds));
+        std::vector<double> pulledAt(static_cast<size_t>(blocks), 0.0);
         std::atomic<bool> done{false};
         std::thread card([&] {
             const auto origin = std::chrono::steady_clock::now() +
                                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                     std::chrono::duration<double>(start - steadySeconds()));
-            for (int k = 0; k * blockSeconds < seconds; ++k) {
+            for (int k = 0; k < blocks; ++k) {
                 std::this_thread::sleep_until(origin + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                            std::chrono::duration<double>(k * blockSeconds)));
+                pulledAt[static_cast<size_t>(k)] = steadySeconds();
                 device->pull(block);
             }
             done = true;
         });
 
         const double cpuBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        std::vector<double> errors;
+        struct Reading {
+            double at;
+            double error;
+        };
+        std::vector<Reading> readings;
+        int slowReads = 0;
         while (!done) {
-            const double now = steadySeconds();
+            const double before = steadySeconds();
             const double reported = mixer.time(inst);
+            const double after = steadySeconds();
+            const double now = (before + after) / 2;
             // Past the first block, before the last one is due.
-            if (now > start + blockSeconds && now < start + seconds - blockSeconds)
-                errors.push_back(reported - (now - start) * 1000.0);
+            if (now > start + blockSeconds && now < start + seconds - blockSeconds) {
+                if (after - before > slowReadSeconds) {
+                    ++slowReads;
+                } else {
+                    readings.push_back({now, reported - (now - start) * 1000.0});
+                }
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(900));
         }
         card.join();
         const double cpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
 
-        double mean = 0;
-        for (double e : errors) mean += e;
-        mean /= std::max<size_t>(errors.size(), 1);
-        double worst = 0, squares = 0;
-        for (double e : errors) {
-            worst = std::max(worst, std::abs(e - mean));
-            squares += (e - mean) * (e - mean);
+        // A reading is disturbed from the moment a late block was due until a block after it came.
+        int lateBlocks = 0;
+        std::vector<std::pair<double, double>> disturbed;
+        for (int k = 0; k < blocks; ++k) {
+            const double due = start + k * blockSeconds;
+            const double came = pulledAt[static_cast<size_t>(k)];
+            if (came - due > lateSeconds) {
+                ++lateBlocks;
+                disturbed.emplace_back(due, came + blockSeconds);
+            }
         }
+        auto calm = [&](const Reading& reading) {
+            return std::none_of(disturbed.begin(), disturbed.end(),
+                                [&](const auto& span) { return reading.at >= span.first && reading.at <= span.second; });
+        };
+        auto spread = [](const std::vector<double>& errors, double& mean, double& worst, double& rms) {
+            mean = 0;
+            for (double e : errors) mean += e;
+            mean /= std::max<size_t>(errors.size(), 1);
+            worst = 0;
+            double squares = 0;
+            for (double e : errors) {
+                worst = std::max(worst, std::abs(e - mean));
+                squares += (e - mean) * (e - mean);
+            }
+            rms = std::sqrt(squares / std::max<size_t>(errors.size(), 1));
+        };
+        std::vector<double> all, kept;
+        for (const Reading& reading : readings) {
+            all.push_back(reading.error);
+            if (calm(reading)) kept.push_back(reading.error);
+        }
+        double mean = 0, worst = 0, rms = 0, rawMean = 0, rawWorst = 0, rawRms = 0;
+        spread(kept, mean, worst, rms);
+        spread(all, rawMean, rawWorst, rawRms);
         state.counters["cpu_ms_per_audio_s"] = cpu * 1000.0 / seconds;
         state.counters["position_offset_ms"] = mean;
         state.counters["jitter_max_ms"] = worst;
-        state.counters["jitter_rms_ms"] = std::sqrt(squares / std::max<size_t>(errors.size(), 1));
-        state.counters["reads"] = static_cast<double>(errors.size());
+        state.counters["jitter_rms_ms"] = rms;
+        state.counters["jitter_max_all_readings_ms"] = rawWorst;
+        state.counters["reads_kept"] = static_cast<double>(kept.size());
+        state.counters["reads_left_out"] = static_cast<double>(all.size() - kept.size() + size_t(slowReads));
+        state.counters["late_blocks"] = lateBlocks;
+        state.counters["load_average"] = load[0];
     }
 }
 BENCHMARK(BM_RealTimePlayback)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

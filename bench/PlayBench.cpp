@@ -1,14 +1,19 @@
-// The busiest play screen: the densest generated chart (hard) played headless from its entry to
-// its last note through a replay that hits every player note. Reports, at the median and the
-// 99th percentile, CPU per update and per draw on the recording backend, the software-rendered
-// frame beside the same quads drawn by a bare SDL loop, the song entry time (to the first frame
-// drawn) and the game's peak RSS, each with its budget.
+// The play screen run headless through a replay that hits every player note, on the densest
+// generated chart (hard) and on the heaviest stage (Cocoa on the mall):
+// - a whole chart: CPU per update and per draw on the recording backend at the median and the
+//   99th percentile, the software-rendered frame, and the resident memory after the song's first
+//   second, at its end and at its peak;
+// - memory over a chart of more than 3,000 hits, the rating pop-up's busiest case;
+// - the software-rendered frame beside the floor, the same quads drawn unclipped by a bare SDL
+//   loop batched per texture as the game batches;
+// - the software-rendered frame of one song on each stage beside the default stage's.
 #include "Conductor.hpp"
 #include "CoolUtil.hpp"
 #include "Highscore.hpp"
 #include "LoadingState.hpp"
 #include "PlayState.hpp"
 #include "Song.hpp"
+#include "BareSdl.hpp"
 #include "StartedGame.hpp"
 
 #include "flx/core/G.hpp"
@@ -17,17 +22,28 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <limits>
 #include <map>
 #include <vector>
 
 namespace {
 
 constexpr double FRAME_MS = 1000.0 / 120;
-const std::vector<std::pair<std::string, int>> SONGS{
+
+struct SongPick {
+    std::string name;
+    int week;
+};
+
+const std::vector<SongPick> SONGS{
     {"Tutorial", 0},      {"Bopeebo", 1},      {"Fresh", 1},          {"Dadbattle", 1},     {"Spookeez", 2},
     {"South", 2},         {"Monster", 2},      {"Pico", 3},           {"Philly", 3},        {"Blammed", 3},
     {"Satin-Panties", 4}, {"High", 4},         {"Milf", 4},           {"Cocoa", 5},         {"Eggnog", 5},
@@ -35,172 +51,265 @@ const std::vector<std::pair<std::string, int>> SONGS{
     {"Roses-Pixel", 7},   {"Thorns-Pixel", 7}, {"No-iPhone", 8},      {"Bad-Tutorial", 8},  {"Bad-Pico", 8},
 };
 
-using Clock = std::chrono::steady_clock;
-double since(Clock::time_point start) { return std::chrono::duration<double, std::micro>(Clock::now() - start).count(); }
-
-void percentiles(benchmark::State& state, const std::string& name, std::vector<double> us) {
-    std::sort(us.begin(), us.end());
-    state.counters[name + "_median_us"] = us[us.size() / 2];
-    state.counters[name + "_p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
-}
-
-// The same quads drawn by a bare loop, one SDL_RenderGeometry call each: the floor. Its textures
-// are made once for every frame it draws. A smooth quad is drawn filtered, as the game draws it:
-// SDL's software renderer takes nearly twice as long over a filtered quad as over a nearest one,
-// and that is rasterisation, not the engine's cost.
-class BareSdl {
-public:
-    explicit BareSdl(flx::SdlRenderer& renderer) : sdl_(renderer.sdl()) {}
-    ~BareSdl() {
-        for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
-    }
-    BareSdl(const BareSdl&) = delete;
-    BareSdl& operator=(const BareSdl&) = delete;
-
-    double drawUs(const std::vector<flx::Quad>& quads) {
-        for (const flx::Quad& quad : quads) {
-            if (quad.graphic && !textures_.contains({quad.graphic.get(), quad.smooth})) makeTexture(quad);
-        }
-        static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-        const auto start = Clock::now();
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-        SDL_RenderClear(sdl_);
-        for (const flx::Quad& quad : quads) {
-            SDL_Vertex v[4];
-            const SDL_Color c{Uint8(quad.color.red()), Uint8(quad.color.green()), Uint8(quad.color.blue()),
-                              Uint8(quad.color.alpha())};
-            for (int i = 0; i < 4; ++i) {
-                v[i] = SDL_Vertex{{quad.corners[i].x, quad.corners[i].y}, c, {quad.corners[i].u, quad.corners[i].v}};
-            }
-            SDL_RenderGeometry(sdl_, quad.graphic ? textures_[{quad.graphic.get(), quad.smooth}] : nullptr, v, 4,
-                               indices, 6);
-        }
-        SDL_RenderFlush(sdl_);
-        return since(start);
-    }
-
-private:
-    void makeTexture(const flx::Quad& quad) {
-        const flx::Graphic& g = *quad.graphic;
-        SDL_Texture* texture =
-            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, g.width(), g.height());
-        SDL_UpdateTexture(texture, nullptr, g.pixels().data(), g.width() * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, quad.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        textures_[{quad.graphic.get(), quad.smooth}] = texture;
-    }
-
-    SDL_Renderer* sdl_;
-    std::map<std::pair<const flx::Graphic*, bool>, SDL_Texture*> textures_;
+const SongPick COCOA{"Cocoa", 5};
+// On the default stage: every other stage's frame is measured against its frame.
+const SongPick DEFAULT_STAGE{"Dadbattle", 1};
+// One song on each other stage, pixel ones with the characters each draws.
+const std::vector<SongPick> STAGES{
+    {"Spookeez", 2}, {"Pico", 3},   {"High", 4},  {"Cocoa", 5},        {"Winter-Horrorland", 5},
+    {"Senpai", 6},   {"Roses", 6},  {"Thorns", 6}, {"Senpai-Pixel", 7}, {"Roses-Pixel", 7},
+    {"Thorns-Pixel", 7},
 };
 
-void BM_PlayDensestChart(benchmark::State& state) {
-    for (auto _ : state) {
-        testsupport::StartedGame game;
+SongData chartOf(const SongPick& song) {
+    return Song::loadFromJson(Highscore::formatSong(CoolUtil::lowerCase(song.name), 2), song.name);
+}
 
-        std::pair<std::string, int> densest;
+const SongPick& densestSong() {
+    static const SongPick densest = [] {
+        testsupport::StartedGame game;
+        SongPick most = SONGS.front();
         std::size_t mostNotes = 0;
-        for (const auto& [song, week] : SONGS) {
-            const SongData chart = Song::loadFromJson(Highscore::formatSong(CoolUtil::lowerCase(song), 2), song);
+        for (const SongPick& song : SONGS) {
+            const SongData chart = chartOf(song);
             std::size_t count = 0;
             for (std::size_t s = 0; s < chart.sectionCount(); ++s) count += chart.section(s).sectionNotes().size();
             if (count > mostNotes) {
                 mostNotes = count;
-                densest = {song, week};
+                most = song;
             }
         }
-        state.SetLabel(densest.first + " (hard)");
-        state.counters["chart_notes"] = double(mostNotes);
+        return most;
+    }();
+    return densest;
+}
 
-        PlayState::SONG = std::make_shared<SongData>(
-            Song::loadFromJson(Highscore::formatSong(CoolUtil::lowerCase(densest.first), 2), densest.first));
+// Dadbattle's chart with a player note every 21 ms, the lanes in turn, from its third section to
+// its last note (the song goes on a little after it): over 3,000 hits.
+SongData thousandsOfHits() {
+    std::ifstream file(MORV_BUILD_ROOT "/assets/data/dadbattle/dadbattle-hard.json");
+    nlohmann::json chart = nlohmann::json::parse(file);
+    nlohmann::json& sections = chart["song"]["notes"];
+    const double sectionMs = 4 * 60000.0 / chart["song"]["bpm"].get<double>();
+    double lastNote = 0;
+    for (const nlohmann::json& section : sections) {
+        for (const nlohmann::json& note : section["sectionNotes"]) lastNote = std::max(lastNote, note[0].get<double>());
+    }
+    int lane = 0;
+    for (std::size_t index = 2; index < sections.size(); ++index) {
+        nlohmann::json& section = sections[index];
+        const int side = section["mustHitSection"].get<bool>() ? 0 : 4;
+        const double end = std::min(double(index + 1) * sectionMs, lastNote);
+        for (double at = double(index) * sectionMs; at < end; at += 21) {
+            section["sectionNotes"].push_back({at, side + lane, 0});
+            lane = (lane + 1) % 4;
+        }
+    }
+    return Song::parseJSONshit(chart.dump(), "thousands of hits");
+}
+
+using Clock = std::chrono::steady_clock;
+double since(Clock::time_point start) { return std::chrono::duration<double, std::micro>(Clock::now() - start).count(); }
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double p99(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * 99 / 100)];
+}
+
+void percentiles(benchmark::State& state, const std::string& name, const std::vector<double>& us) {
+    state.counters[name + "_median_us"] = median(us);
+    state.counters[name + "_p99_us"] = p99(us);
+}
+
+double residentMb() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double peakResidentMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+// One song entered from a menu's choice and played by a replay that presses every player note on
+// its time and holds it over its hold. Every frame is updated and drawn on the recording backend;
+// every `softwareEvery` frames from the song's start one is rasterised as well.
+class SongRun {
+public:
+    explicit SongRun(const SongPick& song) : SongRun(song, [&] { return chartOf(song); }) {}
+
+    // The chart is read once the game has started.
+    template <typename Chart>
+    SongRun(const SongPick& song, Chart&& chart) {
+        PlayState::SONG = std::make_shared<SongData>(chart());
+        PlayState::isStoryMode = false;
         PlayState::storyDifficulty = 2;
-        PlayState::storyWeek = densest.second;
+        PlayState::storyWeek = song.week;
         PlayState::loadRep = true;
         PlayState::rep = std::make_shared<Replay>("bench");
+        play_ = flx::make<PlayState>();
+        game_.enter(LoadingState::getNextState(play_));
+        software_ = flx::SdlRenderer::offscreen(flx::G::width, flx::G::height);
 
-        // Entering ends when the song's first frame is drawn: images still decoding and the
-        // textures still to make are part of it.
-        auto software = flx::SdlRenderer::offscreen(flx::G::width, flx::G::height);
-        auto play = flx::make<PlayState>();
-        auto start = Clock::now();
-        game.enter(LoadingState::getNextState(play));
-        const double createUs = since(start);
-        start = Clock::now();
-        game.harness->game().draw(*software);
-        const double firstFrameUs = since(start);
-        state.counters["song_create_ms"] = createUs / 1000;
-        state.counters["song_first_frame_ms"] = firstFrameUs / 1000;
-        state.counters["song_entry_ms"] = (createUs + firstFrameUs) / 1000;
-
-        // Every player note pressed on its time and held over its hold.
         static const std::array<std::string, 4> lanes{"left", "down", "up", "right"};
         ReplayData& replay = PlayState::rep->replay;
-        double lastNote = 0;
-        for (const flx::Ref<Note>& note : play->unspawnNotes) {
+        for (const flx::Ref<Note>& note : play_->unspawnNotes) {
             if (!note->mustPress || note->isSustainNote) continue;
             replay.keyPresses.push_back({note->strumTime - 1, lanes[std::size_t(note->noteData)]});
-            replay.keyReleases.push_back({note->strumTime + note->sustainLength + 5, lanes[std::size_t(note->noteData)]});
-            lastNote = std::max(lastNote, note->strumTime + note->sustainLength);
+            replay.keyReleases.push_back(
+                {note->strumTime + note->sustainLength + 5, lanes[std::size_t(note->noteData)]});
+            lastNoteMs = std::max(lastNoteMs, note->strumTime + note->sustainLength);
         }
         std::ranges::stable_sort(replay.keyReleases, {}, &ReplayKeyEvent::time);
+    }
 
-        flx::RecordingRenderer recording;
-        std::vector<double> updates, draws, softwareFrames;
-        std::vector<std::vector<flx::Quad>> sampled;
-        int frame = 0;
-        while (Conductor::songPosition < lastNote + 500 && !play->paused) {
-            start = Clock::now();
-            game.harness->frame(FRAME_MS);
-            updates.push_back(since(start));
-            start = Clock::now();
-            game.harness->game().draw(recording);
-            draws.push_back(since(start));
-            if (++frame % 60 == 0) {
-                start = Clock::now();
-                game.harness->game().draw(*software);
-                softwareFrames.push_back(since(start));
-                sampled.push_back(recording.quads);
-            }
-        }
-
-        // The game's peak, before the floor makes textures of its own.
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const double peakMb = double(usage.ru_maxrss) / 1024;
-        state.counters["peak_rss_mb"] = peakMb;
-
-        std::vector<double> bareFrames;
-        {
-            BareSdl bare(*software);
-            for (const auto& quads : sampled) bareFrames.push_back(bare.drawUs(quads));
-        }
-        percentiles(state, "update", updates);
-        percentiles(state, "draw_recording", draws);
-        std::vector<double> both(updates.size());
-        for (std::size_t i = 0; i < both.size(); ++i) both[i] = updates[i] + draws[i];
-        percentiles(state, "update_plus_draw", both);
-        percentiles(state, "software_frame", softwareFrames);
-        percentiles(state, "bare_sdl_frame", bareFrames);
-        std::sort(softwareFrames.begin(), softwareFrames.end());
-        std::sort(bareFrames.begin(), bareFrames.end());
-        const double softwareOverBare = softwareFrames[softwareFrames.size() / 2] / bareFrames[bareFrames.size() / 2];
-        state.counters["software_over_bare"] = softwareOverBare;
-        state.counters["frames"] = double(frame);
-        state.counters["sicks"] = PlayState::sicks;
-        state.counters["misses"] = PlayState::misses;
-
-        std::sort(both.begin(), both.end());
-        const double p99 = both[std::min(both.size() - 1, both.size() * 99 / 100)] / 1000;
-        std::printf("budgets: update+draw p99 %.3f ms (< 1 ms), software/bare %.2f (<= 1.3), entry %.1f ms (< 150 ms; "
-                    "create %.1f + first frame %.1f), peak RSS %.0f MB (< 300 MB)\n",
-                    p99, softwareOverBare, (createUs + firstFrameUs) / 1000, createUs / 1000, firstFrameUs / 1000,
-                    peakMb);
+    ~SongRun() {
         PlayState::loadRep = false;
         PlayState::rep = nullptr;
+    }
+
+    SongRun(const SongRun&) = delete;
+    SongRun& operator=(const SongRun&) = delete;
+
+    // Plays until the song position reaches `untilMs` or the song ends.
+    void playUntil(double untilMs, int softwareEvery, bool keepQuads) {
+        int frame = 0;
+        while (Conductor::songPosition < untilMs && !play_->paused && &game_.harness->state() == play_.get()) {
+            auto start = Clock::now();
+            game_.harness->frame(FRAME_MS);
+            updates.push_back(since(start));
+            start = Clock::now();
+            game_.harness->game().draw(recording_);
+            draws.push_back(since(start));
+            if (firstSecondMb == 0 && Conductor::songPosition >= 1000) firstSecondMb = residentMb();
+            if (Conductor::songPosition >= 0 && frame++ % softwareEvery == 0) {
+                start = Clock::now();
+                game_.harness->game().draw(*software_);
+                softwareFrames.push_back(since(start));
+                if (keepQuads) sampledQuads.push_back(recording_.quads);
+            }
+        }
+    }
+
+    flx::SdlRenderer& software() { return *software_; }
+
+    double lastNoteMs = 0;
+    double firstSecondMb = 0;
+    std::vector<double> updates, draws, softwareFrames;
+    std::vector<std::vector<flx::Quad>> sampledQuads;
+
+private:
+    testsupport::StartedGame game_;
+    flx::Ref<PlayState> play_;
+    std::unique_ptr<flx::SdlRenderer> software_;
+    flx::RecordingRenderer recording_;
+};
+
+// A whole chart. The quads are not kept, so that the memory figures are the game's alone.
+void playWholeChart(benchmark::State& state, const SongPick& song) {
+    for (auto _ : state) {
+        SongRun run(song);
+        state.SetLabel(song.name + " (hard)");
+        run.playUntil(run.lastNoteMs + 500, 60, false);
+        const double endMb = residentMb();
+
+        std::vector<double> both(run.updates.size());
+        for (std::size_t i = 0; i < both.size(); ++i) both[i] = run.updates[i] + run.draws[i];
+        percentiles(state, "update", run.updates);
+        percentiles(state, "draw_recording", run.draws);
+        percentiles(state, "update_plus_draw", both);
+        state.counters["software_frame_median_ms"] = median(run.softwareFrames) / 1000;
+        state.counters["frames"] = double(run.updates.size());
+        state.counters["hits"] = PlayState::sicks + PlayState::goods + PlayState::bads + PlayState::shits;
+        state.counters["misses"] = PlayState::misses;
+        state.counters["rss_first_second_mb"] = run.firstSecondMb;
+        state.counters["rss_end_mb"] = endMb;
+        state.counters["rss_growth_mb"] = endMb - run.firstSecondMb;
+        state.counters["peak_rss_mb"] = peakResidentMb();
+    }
+}
+
+void BM_PlayDensestChart(benchmark::State& state) { playWholeChart(state, densestSong()); }
+
+void BM_MemoryOverThousandsOfHits(benchmark::State& state) {
+    for (auto _ : state) {
+        SongRun run(DEFAULT_STAGE, thousandsOfHits);
+        state.SetLabel("Dadbattle with a note every 21 ms");
+        run.playUntil(run.lastNoteMs + 500, 600, false);
+        const double endMb = residentMb();
+        state.counters["hits"] = PlayState::sicks + PlayState::goods + PlayState::bads + PlayState::shits;
+        state.counters["misses"] = PlayState::misses;
+        state.counters["rss_first_second_mb"] = run.firstSecondMb;
+        state.counters["rss_end_mb"] = endMb;
+        state.counters["rss_growth_mb"] = endMb - run.firstSecondMb;
+    }
+}
+void BM_PlayCocoa(benchmark::State& state) { playWholeChart(state, COCOA); }
+
+// Twenty seconds of the song, each sampled frame rasterised by the game and then by the floor.
+void softwareOverFloor(benchmark::State& state, const SongPick& song) {
+    for (auto _ : state) {
+        SongRun run(song);
+        state.SetLabel(song.name + " (hard)");
+        run.playUntil(20000, 30, true);
+        std::vector<double> floor;
+        {
+            BareSdl bare(run.software().sdl());
+            for (const auto& quads : run.sampledQuads) floor.push_back(bare.drawUs(quads));
+        }
+        const double softwareMs = median(run.softwareFrames) / 1000;
+        const double floorMs = median(floor) / 1000;
+        state.counters["software_frame_ms"] = softwareMs;
+        state.counters["floor_frame_ms"] = floorMs;
+        state.counters["software_over_floor"] = softwareMs / floorMs;
+    }
+}
+
+void BM_SoftwareOverFloorCocoa(benchmark::State& state) { softwareOverFloor(state, COCOA); }
+void BM_SoftwareOverFloorDensestChart(benchmark::State& state) { softwareOverFloor(state, densestSong()); }
+
+// The median software frame over six seconds of the song, from its start.
+double stageFrameMs(const SongPick& song) {
+    SongRun run(song);
+    run.playUntil(6000, 30, false);
+    return median(run.softwareFrames) / 1000;
+}
+
+void BM_StageFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        const double defaultMs = stageFrameMs(DEFAULT_STAGE);
+        state.counters[DEFAULT_STAGE.name + "_ms"] = defaultMs;
+        double worst = 0;
+        std::string worstSong;
+        for (const SongPick& song : STAGES) {
+            const double ms = stageFrameMs(song);
+            state.counters[song.name + "_ms"] = ms;
+            state.counters[song.name + "_over_default"] = ms / defaultMs;
+            if (ms / defaultMs > worst) {
+                worst = ms / defaultMs;
+                worstSong = song.name;
+            }
+        }
+        state.counters["worst_over_default"] = worst;
+        state.SetLabel("worst: " + worstSong + ", against " + DEFAULT_STAGE.name);
     }
 }
 
 }  // namespace
 
 BENCHMARK(BM_PlayDensestChart)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MemoryOverThousandsOfHits)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlayCocoa)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SoftwareOverFloorCocoa)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SoftwareOverFloorDensestChart)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StageFrames)->Unit(benchmark::kMillisecond)->Iterations(1);

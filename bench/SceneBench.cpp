@@ -1,6 +1,8 @@
 // 2,000 animated, scaled, tinted sprites on two cameras: CPU time per update, per draw on the
 // recording backend (the engine's own cost), and per draw on the software renderer beside the
-// same quads drawn by a bare loop of SDL_RenderGeometry calls (the floor).
+// same quads drawn by a bare SDL loop batched per texture as the game batches (the floor).
+#include "BareSdl.hpp"
+
 #include "flx/core/G.hpp"
 #include "flx/core/State.hpp"
 #include "flx/display/Sprite.hpp"
@@ -9,7 +11,6 @@
 #include "flx/render/SdlRenderer.hpp"
 #include "flx/testing/Harness.hpp"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -69,9 +70,6 @@ Timings measure(benchmark::State& state, Fn&& fn) {
     return timings;
 }
 
-double softwareMedianUs = 0;
-double bareMedianUs = 0;
-
 void BM_Update(benchmark::State& state) {
     flx::testing::Harness harness(flx::make<SceneState>());
     measure(state, [&] { harness.game().step(1.0 / 120); }).report(state);
@@ -84,44 +82,27 @@ void BM_DrawRecording(benchmark::State& state) {
     state.counters["quads"] = double(recording.quads.size());
 }
 
+// Each frame drawn by the game on the software renderer, then by the floor: the same quads drawn
+// by a bare SDL loop batched per texture as the game batches. Taken in turn, so that both see
+// the same load.
 void BM_DrawSoftware(benchmark::State& state) {
-    flx::testing::Harness harness(flx::make<SceneState>());
-    auto renderer = flx::SdlRenderer::offscreen(flx::G::width, flx::G::height);
-    auto timings = measure(state, [&] { harness.game().draw(*renderer); });
-    timings.report(state);
-    softwareMedianUs = state.counters["median_us"];
-}
-
-// The floor: the same quads, one SDL_RenderGeometry call each, nothing else.
-void BM_DrawBareSdl(benchmark::State& state) {
     flx::testing::Harness harness(flx::make<SceneState>());
     flx::RecordingRenderer recording;
     harness.game().draw(recording);
     auto renderer = flx::SdlRenderer::offscreen(flx::G::width, flx::G::height);
-    SDL_Renderer* sdl = renderer->sdl();
-    const flx::Graphic& sheet = *recording.quads.front().graphic;
-    SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sheet.width(),
-                                             sheet.height());
-    SDL_UpdateTexture(texture, nullptr, sheet.pixels().data(), sheet.width() * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-    auto timings = measure(state, [&] {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        for (const flx::Quad& quad : recording.quads) {
-            SDL_Vertex v[4];
-            SDL_Color c{Uint8(quad.color.red()), Uint8(quad.color.green()), Uint8(quad.color.blue()),
-                        Uint8(quad.color.alpha())};
-            for (int i = 0; i < 4; ++i) {
-                v[i] = SDL_Vertex{{quad.corners[i].x, quad.corners[i].y}, c, {quad.corners[i].u, quad.corners[i].v}};
-            }
-            SDL_RenderGeometry(sdl, texture, v, 4, indices, 6);
-        }
-    });
+    BareSdl bare(renderer->sdl());
+    Timings timings;
+    std::vector<double> floor;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        harness.game().draw(*renderer);
+        timings.us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        floor.push_back(bare.drawUs(recording.quads));
+    }
     timings.report(state);
-    bareMedianUs = state.counters["median_us"];
-    if (bareMedianUs > 0 && softwareMedianUs > 0) state.counters["software_over_bare"] = softwareMedianUs / bareMedianUs;
-    SDL_DestroyTexture(texture);
+    std::sort(floor.begin(), floor.end());
+    state.counters["floor_median_us"] = floor[floor.size() / 2];
+    state.counters["software_over_floor"] = state.counters["median_us"] / floor[floor.size() / 2];
 }
 
 }  // namespace
@@ -129,4 +110,3 @@ void BM_DrawBareSdl(benchmark::State& state) {
 BENCHMARK(BM_Update)->Unit(benchmark::kMicrosecond)->Iterations(500);
 BENCHMARK(BM_DrawRecording)->Unit(benchmark::kMicrosecond)->Iterations(500);
 BENCHMARK(BM_DrawSoftware)->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(BM_DrawBareSdl)->Unit(benchmark::kMillisecond)->Iterations(30);

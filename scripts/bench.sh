@@ -1,8 +1,56 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the optimised benchmark build and runs every benchmark.
+# Installs what is missing, builds the optimised benchmark build, runs every benchmark, each in a
+# process of its own (peak memory is a process's), and prints each budget beside its figure.
+# With arguments, runs the benchmark binary with them instead: scripts/bench.sh --benchmark_filter=Play
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh build-bench Release -DMORV_BUILD_TESTS=OFF
 cd build-bench
-exec ./bench/morv_bench "$@"
+[ $# -gt 0 ] && exec ./bench/morv_bench "$@"
+
+# One row a budget: goal|benchmark|counter|comparison (< or <=)|budget|unit|what the figure is.
+# The goal is the issue's goal the budget belongs to, "-" for a budget met before. The figures of
+# goals 1 and 2 and Cocoa's peak memory come from the entry benchmark: a row each, like these.
+budgets=(
+  "3|BM_MemoryOverThousandsOfHits|rss_growth_mb|<=|10|MB|memory growth, first second to end of a 3,000-hit chart"
+  "4|BM_StageFrames|Thorns-Pixel_over_default|<=|1.5|x|Thorns-Pixel's software frame over Dadbattle's"
+  "4|BM_StageFrames|worst_over_default|<=|1.5|x|the slowest stage's software frame over the default stage's"
+  "4|BM_SoftwareOverFloorCocoa|software_over_floor|<=|0.75|x|Cocoa's software frame over the bare SDL floor"
+  "-|BM_SoftwareOverFloorDensestChart|software_over_floor|<=|0.75|x|the densest chart's software frame over the floor"
+  "-|BM_PlayDensestChart|update_plus_draw_p99_us|<|1000|us|update + draw p99, densest chart, recording backend"
+  "-|BM_PlayCocoa|update_plus_draw_p99_us|<|1000|us|update + draw p99, Cocoa, recording backend"
+  "-|BM_RealTimePlayback|jitter_max_ms|<|1|ms|music position against the samples played, worst"
+)
+
+results=bench-results
+rm -rf "$results"
+mkdir -p "$results"
+index=0
+while read -r name; do
+  index=$((index + 1))
+  ./bench/morv_bench --benchmark_filter="^${name}\$" --benchmark_out="$results/$index.json" \
+    --benchmark_out_format=json
+done < <(./bench/morv_bench --benchmark_list_tests)
+
+all=$(jq -s '[.[].benchmarks[]]' "$results"/*.json)
+echo
+printf '%-4s %-62s %12s  %-10s %s\n' goal figure now budget ""
+for row in "${budgets[@]}"; do
+  IFS='|' read -r goal bench counter comparison budget unit what <<<"$row"
+  value=$(jq -r --arg bench "$bench" --arg counter "$counter" \
+    'first(.[] | select(.run_name | test("^" + $bench + "(/|$)")) | .[$counter] // empty) // empty' <<<"$all")
+  if [ -z "$value" ]; then
+    verdict="no figure"
+    shown="-"
+  else
+    shown=$(printf '%.3g %s' "$value" "$unit")
+    if awk -v v="$value" -v b="$budget" -v c="$comparison" 'BEGIN { exit !(c == "<" ? v < b : v <= b) }'; then
+      verdict=met
+    else
+      verdict=missed
+    fi
+  fi
+  printf '%-4s %-62s %12s  %-10s %s\n' "$goal" "$what" "$shown" "$comparison $budget $unit" "$verdict"
+done
+printf '(load average %s)\n' "$(cut -d' ' -f1-3 /proc/loadavg)"

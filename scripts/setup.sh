@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-3270 fonts-dotgothic16 fonts-dejavu-core fonts-liberation
-  ca-certificates openssl xvfb xauth
+  ca-certificates openssl xvfb xauth jq
 )
 
 missing=()

@@ -139,6 +139,22 @@ TEST(Text, PictureIsMadeAgainOnlyWhenSomethingChanged) {
     EXPECT_GT(opaque, 0);
 }
 
+// A song makes a text for every hit: their pictures must not pile up until the next switch.
+TEST(Text, PicturesGoWithTheTextAndWithEachNewPicture) {
+    std::weak_ptr<const flx::Graphic> gone, replaced, shown;
+    {
+        auto text = flx::make<flx::Text>(0, 0, 0, "12ms", 20);
+        gone = text->frames()->graphic();
+    }
+    flx::Text text(0, 0, 0, "first", 20);
+    replaced = text.frames()->graphic();
+    text.setText("second");
+    shown = text.frames()->graphic();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(replaced.expired());
+    EXPECT_FALSE(shown.expired());
+}
+
 TEST(Fonts, LookupByFamilyOrPathAndAMissingFamilyFallsBackWithATraceLine) {
     ASSERT_TRUE(flx::Fonts::registerFont("VCR OSD Mono", "assets/fonts/vcr.ttf"));
     EXPECT_EQ(flx::Fonts::find("VCR OSD Mono")->path, "assets/fonts/vcr.ttf");

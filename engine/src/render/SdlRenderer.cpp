@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -18,6 +20,172 @@ SDL_Color toSdl(Color color) {
     return SDL_Color{Uint8(color.red()), Uint8(color.green()), Uint8(color.blue()), Uint8(color.alpha())};
 }
 
+// In runs the compiler can widen, stopping at the first run that is not.
+bool opaque(const std::vector<std::uint32_t>& pixels) {
+    constexpr std::size_t run = 4096;
+    for (std::size_t from = 0; from < pixels.size(); from += run) {
+        std::uint32_t all = 0xFFFFFFFFu;
+        for (std::size_t i = from; i < std::min(pixels.size(), from + run); ++i) all &= pixels[i];
+        if (all >> 24 != 0xFF) return false;
+    }
+    return true;
+}
+
+// One axis of a quad: its edges on screen, from `start` to `end`, showing the texture from
+// `startTexel` to `endTexel` (0..1 of `texels`), in whole texels: how many, or 0 when they are not
+// whole texels.
+struct Axis {
+    float& start;
+    float& end;
+    float& startTexel;
+    float& endTexel;
+    int texels;
+
+    int count() const {
+        const double from = double(startTexel) * texels, to = double(endTexel) * texels;
+        if (std::abs(from - std::round(from)) > 1e-3 || std::abs(to - std::round(to)) > 1e-3) return 0;
+        return int(std::lround(std::abs(to - from)));
+    }
+
+    // The texel where the axis starts, counted from the texture's edge.
+    int firstTexel() const { return int(std::lround(double(std::min(startTexel, endTexel)) * texels)); }
+    bool reversed() const { return endTexel < startTexel; }
+
+    // Keeps texels [first, last) of the `n`, counted from the start.
+    void cut(int first, int last, int n) {
+        const double span = double(end) - double(start);
+        const double from = std::round(double(startTexel) * texels);
+        const double step = (std::round(double(endTexel) * texels) - from) / n;
+        const float oldStart = start;
+        if (first > 0) {
+            start = float(oldStart + span * first / n);
+            startTexel = float((from + step * first) / texels);
+        }
+        if (last < n) {
+            end = float(oldStart + span * last / n);
+            endTexel = float((from + step * last) / texels);
+        }
+    }
+
+    // Cuts the axis down to the texels that reach into [low, high] and a margin beyond each side
+    // it cuts, so that what shows inside is what the whole quad shows, filtered or not.
+    void clip(double low, double high) {
+        const int n = count();
+        const double span = double(end) - double(start);
+        if (n < 1 || span == 0) return;
+        const double lowAt = (low - start) / span, highAt = (high - start) / span;
+        // Filtering reads a texel beyond the one it is over, and scaling down puts several texels
+        // in a pixel: the cut keeps two pixels' worth, and two texels at least, beyond the edge.
+        const int margin = std::max(2, int(std::ceil(2 * n / std::abs(span))));
+        const int first = std::max(0, int(std::floor(std::min(lowAt, highAt) * n)) - margin);
+        const int last = std::min(n, int(std::ceil(std::max(lowAt, highAt) * n)) + margin);
+        if (first < last) cut(first, last, n);
+    }
+
+    // Cuts the axis down to texels [low, high) of the texture.
+    void keepTexels(int low, int high) {
+        const int n = count(), from = firstTexel();
+        low = std::max(low, from);
+        high = std::min(high, from + n);
+        if (n < 1 || low >= high) return;
+        if (reversed()) {
+            cut(from + n - high, from + n - low, n);
+        } else {
+            cut(low - from, high - from, n);
+        }
+    }
+};
+
+bool upright(const std::array<Vertex, 4>& corners) {
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = corners;
+    return topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x &&
+           topRight.x == bottomRight.x && topLeft.u == bottomLeft.u && topRight.u == bottomRight.u &&
+           topLeft.v == topRight.v && bottomLeft.v == bottomRight.v;
+}
+
+// The other corners follow the top left's and the bottom right's.
+void squareUp(std::array<Vertex, 4>& corners) {
+    auto& [topLeft, topRight, bottomRight, bottomLeft] = corners;
+    bottomLeft.x = topLeft.x;
+    bottomLeft.u = topLeft.u;
+    topRight.x = bottomRight.x;
+    topRight.u = bottomRight.u;
+    topRight.y = topLeft.y;
+    topRight.v = topLeft.v;
+    bottomLeft.y = bottomRight.y;
+    bottomLeft.v = bottomRight.v;
+}
+
+Axis across(std::array<Vertex, 4>& corners, const Graphic& image) {
+    return {corners[0].x, corners[2].x, corners[0].u, corners[2].u, image.width()};
+}
+
+Axis down(std::array<Vertex, 4>& corners, const Graphic& image) {
+    return {corners[0].y, corners[2].y, corners[0].v, corners[2].v, image.height()};
+}
+
+// SDL's software renderer scales an image drawn partly outside its surface into a buffer of the
+// whole drawn size first, and mirrors a flipped one through another: a quad many times the
+// screen's size costs hundreds of milliseconds. Cut to the frame it costs what shows.
+// Only upright quads are cut; a quad stored turned takes SDL's triangle path, which draws only
+// what is inside the frame anyway.
+void clipToView(std::array<Vertex, 4>& corners, const Graphic& image, const Rect& view) {
+    if (!upright(corners)) return;
+    across(corners, image).clip(view.x, view.right());
+    down(corners, image).clip(view.y, view.bottom());
+    squareUp(corners);
+}
+
+constexpr int CELL = 16;
+
+// Which cells of CELL x CELL texels hold a pixel that is not fully transparent, row by row.
+std::vector<std::uint8_t> filledCells(const Graphic& image) {
+    const int columns = (image.width() + CELL - 1) / CELL;
+    std::vector<std::uint8_t> filled(std::size_t(columns) * std::size_t((image.height() + CELL - 1) / CELL));
+    const auto& pixels = image.pixels();
+    for (int py = 0; py < image.height(); ++py) {
+        for (int px = 0; px < image.width(); ++px) {
+            if (pixels[std::size_t(py) * std::size_t(image.width()) + std::size_t(px)] >> 24) {
+                filled[std::size_t(py / CELL) * std::size_t(columns) + std::size_t(px / CELL)] = 1;
+            }
+        }
+    }
+    return filled;
+}
+
+// Cuts a quad down to the cells of its picture that hold anything, and one empty cell around
+// them, where a blended pixel of nothing changes nothing. False when nothing at all shows.
+bool trimToContent(std::array<Vertex, 4>& corners, const Graphic& image, const std::vector<std::uint8_t>& filled) {
+    if (!upright(corners)) return true;
+    Axis x = across(corners, image), y = down(corners, image);
+    const int columns = x.count(), rows = y.count();
+    if (columns < 1 || rows < 1) return true;
+    const int cellsAcross = (image.width() + CELL - 1) / CELL;
+    const int left = x.firstTexel() / CELL, right = (x.firstTexel() + columns - 1) / CELL;
+    const int top = y.firstTexel() / CELL, bottom = (y.firstTexel() + rows - 1) / CELL;
+    int minX = right + 1, maxX = left - 1, minY = bottom + 1, maxY = top - 1;
+    for (int cy = top; cy <= bottom; ++cy) {
+        for (int cx = left; cx <= right; ++cx) {
+            if (!filled[std::size_t(cy) * std::size_t(cellsAcross) + std::size_t(cx)]) continue;
+            minX = std::min(minX, cx);
+            maxX = std::max(maxX, cx);
+            minY = std::min(minY, cy);
+            maxY = std::max(maxY, cy);
+        }
+    }
+    if (maxX < minX) return false;
+    x.keepTexels((minX - 1) * CELL, (maxX + 2) * CELL);
+    y.keepTexels((minY - 1) * CELL, (maxY + 2) * CELL);
+    squareUp(corners);
+    return true;
+}
+
+// Drawn over more than four times the frame: most of it is far outside, and often empty.
+bool oversized(const std::array<Vertex, 4>& corners, const Rect& view) {
+    const double area = std::abs(double(corners[2].x) - corners[0].x) * std::abs(double(corners[2].y) - corners[0].y);
+    return area > 4 * view.width * view.height;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(Window& window) {
@@ -25,10 +193,12 @@ SdlRenderer::SdlRenderer(Window& window) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("Could not create the renderer: ") + SDL_GetError());
     present_ = true;
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool present)
-    : renderer_(renderer), surface_(surface), present_(present) {}
+    : renderer_(renderer), surface_(surface), present_(present), software_(true) {}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -57,6 +227,7 @@ void SdlRenderer::beginFrame(int gameWidth, int gameHeight) {
     }
     logicalWidth_ = gameWidth;
     logicalHeight_ = gameHeight;
+    view_ = Rect{0, 0, double(gameWidth), double(gameHeight)};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -82,14 +253,25 @@ void SdlRenderer::fill(const Rect& area, Color color) {
 // Consecutive quads of one texture go out in one call.
 void SdlRenderer::drawQuads(const std::vector<Quad>& quads) {
     SDL_Texture* current = nullptr;
+    bool currentCopies = false;
     for (const Quad& quad : quads) {
         SDL_Texture* texture = quad.graphic ? textureFor(quad.graphic, quad.smooth) : nullptr;
         if (quad.graphic && !texture) continue;
-        if (texture != current && !vertices_.empty()) flush(current);
+        // Blending an opaque picture gives the picture itself; the software renderer copies it
+        // several times faster than it blends it.
+        bool copies = texture && quad.color.alpha() == 255 && textures_[quad.graphic->id()].opaque;
+        if ((texture != current || copies != currentCopies) && !vertices_.empty()) flush(current, currentCopies);
         current = texture;
+        currentCopies = copies;
         int base = int(vertices_.size());
         SDL_Color color = toSdl(quad.color);
-        for (const Vertex& corner : quad.corners) {
+        std::array<Vertex, 4> corners = quad.corners;
+        if (software_ && texture) {
+            const bool huge = oversized(corners, view_);
+            clipToView(corners, *quad.graphic, view_);
+            if (huge && !cutToContent(*quad.graphic, corners)) continue;
+        }
+        for (const Vertex& corner : corners) {
             vertices_.push_back(SDL_Vertex{SDL_FPoint{corner.x, corner.y}, color, SDL_FPoint{corner.u, corner.v}});
         }
         // SDL's software renderer turns a quad split along 0-2 into a blit, which cannot show a
@@ -99,10 +281,20 @@ void SdlRenderer::drawQuads(const std::vector<Quad>& quads) {
         bool turned = quad.corners[0].u != quad.corners[3].u;
         for (int index : turned ? alongOther : alongMain) indices_.push_back(base + index);
     }
-    if (!vertices_.empty()) flush(current);
+    if (!vertices_.empty()) flush(current, currentCopies);
 }
 
-void SdlRenderer::flush(SDL_Texture* texture) {
+bool SdlRenderer::cutToContent(const Graphic& image, std::array<Vertex, 4>& corners) {
+    Textures& entry = textures_[image.id()];
+    if (entry.filledCells.empty()) {
+        if (image.pixels().size() != std::size_t(image.width()) * std::size_t(image.height())) return true;
+        entry.filledCells = filledCells(image);
+    }
+    return trimToContent(corners, image, entry.filledCells);
+}
+
+void SdlRenderer::flush(SDL_Texture* texture, bool copies) {
+    if (texture) SDL_SetTextureBlendMode(texture, copies ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
     vertices_.clear();
@@ -111,6 +303,9 @@ void SdlRenderer::flush(SDL_Texture* texture) {
 
 void SdlRenderer::beginWindowSpace() {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    int width = 0, height = 0;
+    windowSize(width, height);
+    view_ = Rect{0, 0, double(width), double(height)};
     if (!present_) return;
     // Logical size 0 maps one to one onto the window until the next frame sets it again.
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
@@ -147,6 +342,9 @@ SDL_Texture* SdlRenderer::textureFor(const Ref<const Graphic>& graphic, bool smo
     Textures& entry = textures_[graphic->id()];
     SDL_Texture*& slot = smooth ? entry.linear : entry.nearest;
     if (slot) return slot;
+    if (entry.graphic.expired()) {
+        entry.opaque = opaque(graphic->pixels());
+    }
     entry.graphic = graphic;
     if (graphic->width() <= 0 || graphic->height() <= 0) return nullptr;
     slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, graphic->width(),

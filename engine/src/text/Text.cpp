@@ -2,7 +2,7 @@
 
 #include "flx/anim/AtlasFrames.hpp"
 #include "flx/render/FontRasterizer.hpp"
-#include "flx/render/GraphicsCache.hpp"
+#include "flx/render/Graphic.hpp"
 #include "flx/util/Utf8.hpp"
 
 #include <algorithm>
@@ -248,7 +248,9 @@ void Text::regenerate() {
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         pixels[i] = composite(glyphs.values[i], border.values[i], textColor_, borderColor_);
     }
-    setFrames(AtlasFrames::single(GraphicsCache::put(graphicKey_, glyphs.width, glyphs.height, std::move(pixels))));
+    // The picture is the text's alone: it goes with the text (or with its next picture), where a
+    // cache entry would outlive every text made in a song until the next switch.
+    setFrames(AtlasFrames::single(make<Graphic>(graphicKey_, glyphs.width, glyphs.height, std::move(pixels))));
 }
 
 }  // namespace flx

@@ -2,6 +2,7 @@
 
 #include "flx/render/Renderer.hpp"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,17 +46,28 @@ public:
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool present);
     SDL_Texture* textureFor(const Ref<const Graphic>& graphic, bool smooth);
-    void flush(SDL_Texture* texture);
+    void flush(SDL_Texture* texture, bool copies);
+    // Cuts a huge quad to what its picture holds there; false when that is nothing.
+    bool cutToContent(const Graphic& image, std::array<Vertex, 4>& corners);
 
     struct Textures {
         std::weak_ptr<const Graphic> graphic;
         SDL_Texture* nearest = nullptr;
         SDL_Texture* linear = nullptr;
+        // No pixel less than fully opaque.
+        bool opaque = false;
+        // Of the picture's cells of 16 x 16 texels, those with a pixel not fully transparent; made
+        // when the picture is first drawn huge.
+        std::vector<std::uint8_t> filledCells;
     };
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     bool present_ = false;
+    // Software rasterising pays for every pixel of a quad, shown or not: quads are cut to what
+    // the frame covers, view_; SDL applies a camera's clip within it exactly.
+    bool software_ = false;
+    Rect view_;
     int logicalWidth_ = 0;
     int logicalHeight_ = 0;
     bool windowSpace_ = false;
