@@ -1,8 +1,10 @@
 #pragma once
 
+#include "flx/core/Ref.hpp"
 #include "flx/render/Renderer.hpp"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -45,12 +47,16 @@ public:
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool present);
     SDL_Texture* textureFor(const Ref<const Graphic>& graphic, bool smooth);
+    SDL_Texture* makeTexture(const Graphic& graphic);
+    void makeTexturesAhead();
     void flush(SDL_Texture* texture);
 
     struct Textures {
         std::weak_ptr<const Graphic> graphic;
         SDL_Texture* nearest = nullptr;
         SDL_Texture* linear = nullptr;
+        // Made between frames, before anything drew it one way or the other.
+        SDL_Texture* ahead = nullptr;
     };
 
     SDL_Renderer* renderer_ = nullptr;
@@ -60,6 +66,7 @@ private:
     int logicalHeight_ = 0;
     bool windowSpace_ = false;
     std::unordered_map<std::uint64_t, Textures> textures_;
+    std::deque<WeakRef<const Graphic>> ahead_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
