@@ -3,20 +3,10 @@
 #include <algorithm>
 #include <atomic>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace flx {
 
 namespace {
 std::atomic<std::uint64_t> nextId{1};
-
-#if defined(__GLIBC__)
-// Pixels let go go back to the system at once, rather than waiting in the allocator for a block
-// of their size: a texture holds them, and the next screen's images are of other sizes.
-const bool largeBlocksMapped = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
-#endif
 
 std::size_t areaOf(int width, int height) { return std::size_t(width) * std::size_t(height); }
 }  // namespace
