@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libvorbis-dev libogg-dev
   libpugixml-dev nlohmann-json3-dev libfmt-dev
-  libmbedtls-dev libpcre2-dev libcairo2-dev
+  libmbedtls-dev libpcre2-dev libcairo2-dev libdeflate-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-3270 fonts-dotgothic16 fonts-dejavu-core fonts-liberation

@@ -363,6 +363,12 @@ std::vector<std::string> Character::keys() {
     return names;
 }
 
+std::optional<std::string> Character::imageOf(const std::string& character) {
+    const CharacterDef* row = find(character);
+    if (!row) return std::nullopt;
+    return Paths::image(row->image, row->library);
+}
+
 Character::Character(double x, double y, const std::string& character, bool isPlayer) : Sprite(x, y) {
     curCharacter = character;
     this->isPlayer = isPlayer;

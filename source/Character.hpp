@@ -4,6 +4,7 @@
 #include "flx/util/Point.hpp"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,4 +31,6 @@ public:
 
     // Every key a character can be built from.
     static std::vector<std::string> keys();
+    // The image the character's frames are cut from; none for an unknown key.
+    static std::optional<std::string> imageOf(const std::string& character);
 };

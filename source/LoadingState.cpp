@@ -6,6 +6,7 @@
 #include "flx/assets/Assets.hpp"
 #include "flx/core/G.hpp"
 #include "flx/platform/Trace.hpp"
+#include "flx/render/GraphicsCache.hpp"
 
 #include <numeric>
 #include <stdexcept>
@@ -22,6 +23,11 @@ flx::Ref<flx::State> LoadingState::getNextState(flx::Ref<flx::State> target, boo
     int week = PlayState::storyWeek;
     Paths::setCurrentLevel(week == 7 ? "week6" : "week" + std::to_string(week));
     if (stopMusic && flx::G::sound->music) flx::G::sound->music->stop();
+    // The song's pictures decode on the engine's threads while the menu fades out; the screen
+    // finds them in the cache.
+    if (PlayState::SONG && std::dynamic_pointer_cast<PlayState>(target)) {
+        for (const std::string& image : PlayState::stageImages()) flx::GraphicsCache::get(image);
+    }
     return target;
 }
 

@@ -217,6 +217,10 @@ public:
     static std::string ratingFor(double noteDiff);
     // Time scale of the timing curve: 1 with the saved "etternaMode", else 1.7.
     static double timeScale();
+    // The large images the selected chart's screen shows (its stage, its three characters, its
+    // arrows and icons), known before the screen is built so they can decode while the menu
+    // fades out.
+    static std::vector<std::string> stageImages();
 
 private:
     // Stage props and the three characters; returns the camera start point.

@@ -2,12 +2,15 @@
 
 #include "Conductor.hpp"
 #include "CoolUtil.hpp"
+#include "Note.hpp"
 #include "Paths.hpp"
 
 #include "flx/core/G.hpp"
 #include "flx/display/Trail.hpp"
 #include "flx/tween/Ease.hpp"
 #include "flx/util/Haxe.hpp"
+
+#include <map>
 
 namespace {
 
@@ -64,7 +67,42 @@ std::string girlfriendOf(const std::string& stage, const std::string& song) {
     return gfVersion;
 }
 
+// The images each stage's props are made of, for decoding ahead.
+const std::map<std::string, std::vector<std::string>>& propImages() {
+    static const std::map<std::string, std::vector<std::string>> images{
+        {"stage", {"stageback", "stagefront", "stagecurtains"}},
+        {"spooky", {"halloween_bg"}},
+        {"philly",
+         {"philly/sky", "philly/city", "philly/win0", "philly/win1", "philly/win2", "philly/win3", "philly/win4",
+          "philly/behindTrain", "philly/train", "philly/street"}},
+        {"limo", {"limo/limoSunset", "limo/bgLimo", "limo/limoDancer", "limo/limoDrive", "limo/fastCarLol"}},
+        {"mall",
+         {"christmas/bgWalls", "christmas/upperBop", "christmas/bgEscalator", "christmas/christmasTree",
+          "christmas/bottomBop", "christmas/fgSnow", "christmas/santa"}},
+        {"mallEvil", {"christmas/evilBG", "christmas/evilTree", "christmas/evilSnow"}},
+        {"school",
+         {"weeb/weebSky", "weeb/weebSchool", "weeb/weebStreet", "weeb/weebTreesBack", "weeb/weebTrees", "weeb/petals",
+          "weeb/bgFreaks"}},
+        {"schoolEvil", {"weeb/animatedEvilSchool"}},
+    };
+    return images;
+}
+
 }  // namespace
+
+std::vector<std::string> PlayState::stageImages() {
+    const std::string song = CoolUtil::lowerCase(SONG->song());
+    const std::string stage = stageOf(song);
+    std::vector<std::string> images;
+    for (const std::string& key : propImages().at(stage)) images.push_back(Paths::image(key));
+    for (const std::string& character : {girlfriendOf(stage, song), SONG->player2(), SONG->player1()}) {
+        if (auto image = Character::imageOf(character)) images.push_back(*image);
+    }
+    const Note::Skin skin = Note::skinOf(song);
+    images.push_back(Paths::image(skin == Note::Skin::Pixel ? "weeb/arrow_pixel" : Note::atlasKey(skin)));
+    images.push_back(Paths::image("iconGrid"));
+    return images;
+}
 
 flx::Point PlayState::buildStage() {
     const std::string song = CoolUtil::lowerCase(SONG->song());

@@ -1,5 +1,7 @@
 #include "AssetFixture.hpp"
 #include "Conductor.hpp"
+#include "CoolUtil.hpp"
+#include "Highscore.hpp"
 #include "LoadingState.hpp"
 #include "MultiCallback.hpp"
 #include "Paths.hpp"
@@ -12,11 +14,13 @@
 #include "flx/core/G.hpp"
 #include "flx/display/Sprite.hpp"
 #include "flx/platform/Trace.hpp"
+#include "flx/render/GraphicsCache.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -166,4 +170,34 @@ TEST_F(Loading, ScreenRefusesAWeekWithoutALibrary) {
         EXPECT_STREQ(error.what(), "Missing library: week9");
     }
     screen.destroy();
+}
+
+// The choice of a song starts decoding its large pictures, and no large picture its screen shows
+// in its first frame is left out of them.
+TEST_F(Loading, ChoiceStartsDecodingTheSongsLargePictures) {
+    struct Case {
+        std::string song;
+        int week;
+    };
+    for (const Case& c : {Case{"Tutorial", 0}, Case{"Spookeez", 2}, Case{"Pico", 3}, Case{"High", 4},
+                          Case{"Cocoa", 5}, Case{"Winter-Horrorland", 5}, Case{"Roses", 6}, Case{"Thorns-Pixel", 7},
+                          Case{"Bad-Pico", 8}}) {
+        PlayState::SONG = std::make_shared<SongData>(
+            Song::loadFromJson(Highscore::formatSong(CoolUtil::lowerCase(c.song), 1), c.song));
+        PlayState::storyWeek = c.week;
+        auto play = flx::make<PlayState>();
+        auto next = LoadingState::getNextState(play);
+        std::set<const flx::Graphic*> ahead;
+        for (const std::string& image : PlayState::stageImages()) {
+            ASSERT_TRUE(flx::GraphicsCache::has(image)) << c.song << ": " << image;
+            auto graphic = flx::GraphicsCache::get(image);
+            EXPECT_FALSE(graphic->placeholder) << c.song << ": " << image;
+            ahead.insert(graphic.get());
+        }
+        game.enter(next);
+        for (const flx::Quad& quad : game.harness->record().quads) {
+            if (!quad.graphic || quad.graphic->width() * quad.graphic->height() < 512 * 512) continue;
+            EXPECT_TRUE(ahead.contains(quad.graphic.get())) << c.song << ": " << quad.graphic->key();
+        }
+    }
 }

@@ -155,9 +155,10 @@ void Game::switchNow() {
     G::timers.clear();
     G::tweens.clear();
     state_->destroy();
-    GraphicsCache::clearUnused();
     state_ = std::move(next);
+    // The images the new screen shares with the old are kept, not decoded again.
     state_->create();
+    GraphicsCache::clearUnused();
 }
 
 void Game::setFocus(bool focused) {

@@ -1,21 +1,44 @@
 #include "flx/render/Graphic.hpp"
 
+#include <algorithm>
 #include <atomic>
 
 namespace flx {
 
 namespace {
 std::atomic<std::uint64_t> nextId{1};
-}
+
+std::size_t areaOf(int width, int height) { return std::size_t(width) * std::size_t(height); }
+}  // namespace
 
 Graphic::Graphic(std::string key, int width, int height, std::vector<std::uint32_t> pixels)
-    : key_(std::move(key)), width_(width), height_(height), pixels_(std::move(pixels)), id_(nextId++) {
-    pixels_.resize(std::size_t(width_) * std::size_t(height_));
+    : key_(std::move(key)), width_(width), height_(height), pixels_(new std::uint32_t[areaOf(width, height)]()),
+      id_(nextId++) {
+    std::copy_n(pixels.begin(), std::min(pixels.size(), areaOf(width, height)), pixels_.get());
+}
+
+Graphic::Graphic(std::string key, int width, int height, std::future<Pixels> decoding, Decode decodeAgain)
+    : key_(std::move(key)), width_(width), height_(height), decoding_(std::move(decoding)),
+      decodeAgain_(std::move(decodeAgain)), id_(nextId++) {}
+
+std::span<const std::uint32_t> Graphic::pixels() const {
+    if (!pixels_) pixels_ = decoding_.valid() ? decoding_.get() : decodeAgain_();
+    return {pixels_.get(), areaOf(width_, height_)};
 }
 
 std::uint32_t Graphic::pixel(int px, int py) const {
     if (px < 0 || py < 0 || px >= width_ || py >= height_) return 0;
-    return pixels_[std::size_t(py) * std::size_t(width_) + std::size_t(px)];
+    return pixels()[std::size_t(py) * std::size_t(width_) + std::size_t(px)];
+}
+
+bool Graphic::pixelsReady() const {
+    return pixels_ || (decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
+void Graphic::releasePixels() const {
+    if (!decodeAgain_) return;
+    pixels();
+    pixels_.reset();
 }
 
 }  // namespace flx

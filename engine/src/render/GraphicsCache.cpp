@@ -1,8 +1,9 @@
 #include "flx/render/GraphicsCache.hpp"
 
 #include "flx/assets/Assets.hpp"
-
+#include "flx/assets/WorkerPool.hpp"
 #include "flx/platform/Trace.hpp"
+#include "flx/render/PngReader.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,7 +12,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace flx {
 
@@ -22,45 +26,110 @@ std::unordered_map<std::string, Ref<Graphic>>& entries() {
     return map;
 }
 
-Ref<Graphic> placeholderFor(const std::string& path) {
-    constexpr int size = GraphicsCache::PLACEHOLDER_SIZE;
-    std::vector<std::uint32_t> pixels(size * size);
-    for (int py = 0; py < size; ++py) {
-        for (int px = 0; px < size; ++px) {
+std::vector<WeakRef<const Graphic>>& newFromFiles() {
+    static std::vector<WeakRef<const Graphic>> list;
+    return list;
+}
+
+Graphic::Pixels checkerboard(PngReader::Size size) {
+    Graphic::Pixels pixels(new std::uint32_t[std::size_t(size.width) * std::size_t(size.height)]);
+    for (int py = 0; py < size.height; ++py) {
+        for (int px = 0; px < size.width; ++px) {
             bool magenta = ((px / 8) + (py / 8)) % 2 == 0;
-            pixels[py * size + px] = magenta ? Color::MAGENTA : Color::BLACK;
+            pixels[std::size_t(py) * std::size_t(size.width) + std::size_t(px)] = magenta ? Color::MAGENTA : Color::BLACK;
         }
     }
-    auto graphic = make<Graphic>(path, size, size, std::move(pixels));
+    return pixels;
+}
+
+Ref<Graphic> placeholderFor(const std::string& path) {
+    constexpr int size = GraphicsCache::PLACEHOLDER_SIZE;
+    Graphic::Pixels pixels = checkerboard({size, size});
+    auto graphic = make<Graphic>(path, size, size, std::vector<std::uint32_t>(pixels.get(), pixels.get() + size * size));
     graphic->placeholder = true;
     return graphic;
 }
 
-Ref<Graphic> decode(const std::string& id) {
-    auto file = Assets::filePath(id);
-    if (!file) return placeholderFor(id);
-    const std::string& path = *file;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+std::vector<std::uint8_t> readBytes(const std::string& path, std::size_t limit = SIZE_MAX) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    const auto end = in.tellg();
+    if (end <= 0) return {};
+    std::vector<std::uint8_t> bytes(std::min(std::size_t(end), limit));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!in) return {};
+    return bytes;
+}
+
+// SDL_image reads the PNGs of other kinds, and any other picture a player drops in; it is not
+// known to be safe on several threads at once.
+std::mutex& sdlImageMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::optional<PngReader::Image> decodeWithSdl(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::lock_guard lock(sdlImageMutex());
+    // SDL keeps its error text per thread and frees it only for threads of its own.
+    struct ThreadCleanup {
+        ~ThreadCleanup() {
+            if (WorkerPool::onWorker()) SDL_TLSCleanup();
+        }
+    } cleanup;
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
     if (!loaded) {
         FLX_TRACE("could not load image {}: {}", path, IMG_GetError());
-        return placeholderFor(path);
+        return std::nullopt;
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!argb) {
         FLX_TRACE("could not convert image {}: {}", path, SDL_GetError());
-        return placeholderFor(path);
+        return std::nullopt;
     }
-    std::vector<std::uint32_t> pixels(std::size_t(argb->w) * std::size_t(argb->h));
+    PngReader::Image image{{argb->w, argb->h},
+                           Graphic::Pixels(new std::uint32_t[std::size_t(argb->w) * std::size_t(argb->h)])};
     SDL_LockSurface(argb);
     for (int row = 0; row < argb->h; ++row) {
-        std::memcpy(&pixels[std::size_t(row) * argb->w], static_cast<const char*>(argb->pixels) + row * argb->pitch,
-                    std::size_t(argb->w) * 4);
+        std::memcpy(image.pixels.get() + std::size_t(row) * std::size_t(argb->w),
+                    static_cast<const char*>(argb->pixels) + row * argb->pitch, std::size_t(argb->w) * 4);
     }
     SDL_UnlockSurface(argb);
-    auto graphic = make<Graphic>(path, argb->w, argb->h, std::move(pixels));
     SDL_FreeSurface(argb);
-    return graphic;
+    return image;
+}
+
+std::optional<PngReader::Image> decodeFile(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = readBytes(path);
+    if (auto image = PngReader::read(bytes)) return image;
+    return decodeWithSdl(path, bytes);
+}
+
+// Decoding after the size was given out: a file that changed or broke since shows as the
+// checkerboard at the size promised.
+Graphic::Pixels decodeAtSize(const std::string& path, PngReader::Size size) {
+    auto image = decodeFile(path);
+    if (image && image->size.width == size.width && image->size.height == size.height) return std::move(image->pixels);
+    if (image) FLX_TRACE("image {} changed its size while it was read", path);
+    return checkerboard(size);
+}
+
+// A PNG's size is in its first bytes, so the sprites showing it can be built while its pixels
+// decode on the engine's threads; any other file is decoded here and now.
+Ref<Graphic> decode(const std::string& id) {
+    auto file = Assets::filePath(id);
+    if (!file) return placeholderFor(id);
+    const std::string& path = *file;
+    auto size = PngReader::size(readBytes(path, PngReader::HEADER_BYTES));
+    Graphic::Decode again = [path, size] { return decodeAtSize(path, *size); };
+    if (size) return make<Graphic>(path, size->width, size->height, WorkerPool::shared().run(again), again);
+    auto image = decodeFile(path);
+    if (!image) return placeholderFor(path);
+    size = image->size;
+    std::promise<Graphic::Pixels> decoded;
+    decoded.set_value(std::move(image->pixels));
+    return make<Graphic>(path, size->width, size->height, decoded.get_future(), again);
 }
 
 }  // namespace
@@ -70,6 +139,13 @@ Ref<Graphic> GraphicsCache::get(const std::string& path) {
     if (auto it = map.find(path); it != map.end()) return it->second;
     auto graphic = decode(path);
     map[path] = graphic;
+    if (!graphic->placeholder) {
+        // Without a renderer that takes them (drawing on the recording backend only) the list
+        // keeps to the images still alive.
+        auto& fresh = newFromFiles();
+        if (fresh.size() >= 256) std::erase_if(fresh, [](const auto& weak) { return weak.expired(); });
+        fresh.push_back(graphic);
+    }
     return graphic;
 }
 
@@ -92,10 +168,15 @@ Ref<Graphic> GraphicsCache::put(const std::string& key, int width, int height, s
 
 bool GraphicsCache::has(const std::string& key) { return entries().contains(key); }
 
+std::vector<WeakRef<const Graphic>> GraphicsCache::takeNew() { return std::exchange(newFromFiles(), {}); }
+
 void GraphicsCache::clearUnused() {
-    std::erase_if(entries(), [](const auto& entry) { return !entry.second->persist; });
+    std::erase_if(entries(), [](const auto& entry) { return !entry.second->persist && entry.second.use_count() == 1; });
 }
 
-void GraphicsCache::clear() { entries().clear(); }
+void GraphicsCache::clear() {
+    entries().clear();
+    newFromFiles().clear();
+}
 
 }  // namespace flx

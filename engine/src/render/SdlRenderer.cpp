@@ -2,26 +2,35 @@
 
 #include "flx/platform/Trace.hpp"
 #include "flx/platform/Window.hpp"
+#include "flx/render/GraphicsCache.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace flx {
 
 namespace {
+
+void destroy(const auto& textures) {
+    for (SDL_Texture* texture : {textures.nearest, textures.linear, textures.ahead}) {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+}
 
 SDL_Color toSdl(Color color) {
     return SDL_Color{Uint8(color.red()), Uint8(color.green()), Uint8(color.blue()), Uint8(color.alpha())};
 }
 
 // In runs the compiler can widen, stopping at the first run that is not.
-bool opaque(const std::vector<std::uint32_t>& pixels) {
+bool opaque(std::span<const std::uint32_t> pixels) {
     constexpr std::size_t run = 4096;
     for (std::size_t from = 0; from < pixels.size(); from += run) {
         std::uint32_t all = 0xFFFFFFFFu;
@@ -212,10 +221,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, entry] : textures_) {
-        if (entry.nearest) SDL_DestroyTexture(entry.nearest);
-        if (entry.linear) SDL_DestroyTexture(entry.linear);
-    }
+    for (auto& [id, entry] : textures_) destroy(entry);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -289,6 +295,8 @@ bool SdlRenderer::cutToContent(const Graphic& image, std::array<Vertex, 4>& corn
     if (entry.filledCells.empty()) {
         if (image.pixels().size() != std::size_t(image.width()) * std::size_t(image.height())) return true;
         entry.filledCells = filledCells(image);
+        // Read again from its file for this; the texture holds the picture.
+        image.releasePixels();
     }
     return trimToContent(corners, image, entry.filledCells);
 }
@@ -332,31 +340,57 @@ void SdlRenderer::endFrame() {
     if (present_) SDL_RenderPresent(renderer_);
     std::erase_if(textures_, [](auto& entry) {
         if (!entry.second.graphic.expired()) return false;
-        if (entry.second.nearest) SDL_DestroyTexture(entry.second.nearest);
-        if (entry.second.linear) SDL_DestroyTexture(entry.second.linear);
+        destroy(entry.second);
         return true;
     });
+    makeTexturesAhead();
+}
+
+// A few milliseconds a frame go to the textures of images decoded since, so that entering a
+// screen does not make them all in its first frame.
+void SdlRenderer::makeTexturesAhead() {
+    for (auto& graphic : GraphicsCache::takeNew()) ahead_.push_back(std::move(graphic));
+    constexpr auto BUDGET = std::chrono::milliseconds(4);
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t waiting = ahead_.size(); waiting > 0 && std::chrono::steady_clock::now() - start < BUDGET;
+         --waiting) {
+        Ref<const Graphic> graphic = ahead_.front().lock();
+        ahead_.pop_front();
+        if (!graphic || textures_.contains(graphic->id())) continue;
+        if (!graphic->pixelsReady()) {
+            ahead_.push_back(graphic);
+            continue;
+        }
+        Textures& entry = textures_[graphic->id()];
+        entry.graphic = graphic;
+        entry.ahead = makeTexture(*graphic, entry);
+    }
 }
 
 SDL_Texture* SdlRenderer::textureFor(const Ref<const Graphic>& graphic, bool smooth) {
     Textures& entry = textures_[graphic->id()];
     SDL_Texture*& slot = smooth ? entry.linear : entry.nearest;
     if (slot) return slot;
-    if (entry.graphic.expired()) {
-        entry.opaque = opaque(graphic->pixels());
-    }
     entry.graphic = graphic;
-    if (graphic->width() <= 0 || graphic->height() <= 0) return nullptr;
-    slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, graphic->width(),
-                             graphic->height());
-    if (!slot) {
-        FLX_TRACE("could not make a texture of {}: {}", graphic->key(), SDL_GetError());
+    slot = entry.ahead ? std::exchange(entry.ahead, nullptr) : makeTexture(*graphic, entry);
+    if (slot) SDL_SetTextureScaleMode(slot, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return slot;
+}
+
+SDL_Texture* SdlRenderer::makeTexture(const Graphic& graphic, Textures& entry) {
+    if (graphic.width() <= 0 || graphic.height() <= 0) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             graphic.width(), graphic.height());
+    if (!texture) {
+        FLX_TRACE("could not make a texture of {}: {}", graphic.key(), SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(slot, nullptr, graphic->pixels().data(), graphic->width() * 4);
-    SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(slot, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return slot;
+    SDL_UpdateTexture(texture, nullptr, graphic.pixels().data(), graphic.width() * 4);
+    entry.opaque = opaque(graphic.pixels());
+    // The texture holds the image now; a file's pixels can be read again should anything ask.
+    graphic.releasePixels();
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
 std::vector<std::uint32_t> SdlRenderer::pixels(int* width, int* height) const {

@@ -5,11 +5,12 @@
 #include "flx/util/Color.hpp"
 
 #include <string>
+#include <vector>
 
 namespace flx {
 
-// Images by file path, decoded once. A file that is missing or does not decode becomes a
-// visible checkerboard placeholder, with one trace line naming the file.
+// Images by file path, decoded once, a PNG on the engine's threads. A file that is missing or
+// does not decode becomes a visible checkerboard placeholder, with one trace line naming the file.
 class GraphicsCache {
 public:
     static Ref<Graphic> get(const std::string& path);
@@ -18,8 +19,12 @@ public:
     static Ref<Graphic> put(const std::string& key, int width, int height,
                             std::vector<std::uint32_t> pixels);
     static bool has(const std::string& key);
+    // The images read from files since the last call, for a renderer to make their textures
+    // between frames, ahead of the frame that first shows them.
+    static std::vector<WeakRef<const Graphic>> takeNew();
 
-    // Drops every entry not marked persist; sprites keep what they still show.
+    // Drops every entry neither marked persist nor held by anything else: what the new screen
+    // took up again stays, as one graphic and one texture.
     static void clearUnused();
     static void clear();
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "flx/core/Ref.hpp"
 #include "flx/render/Renderer.hpp"
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -46,6 +48,7 @@ public:
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool present);
     SDL_Texture* textureFor(const Ref<const Graphic>& graphic, bool smooth);
+    void makeTexturesAhead();
     void flush(SDL_Texture* texture, bool copies);
     // Cuts a huge quad to what its picture holds there; false when that is nothing.
     bool cutToContent(const Graphic& image, std::array<Vertex, 4>& corners);
@@ -59,7 +62,11 @@ private:
         // Of the picture's cells of 16 x 16 texels, those with a pixel not fully transparent; made
         // when the picture is first drawn huge.
         std::vector<std::uint8_t> filledCells;
+        // Made between frames, before anything drew it one way or the other.
+        SDL_Texture* ahead = nullptr;
     };
+    // Notes in the entry what the drawing path needs of the pixels before they are let go.
+    SDL_Texture* makeTexture(const Graphic& graphic, Textures& entry);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -72,6 +79,7 @@ private:
     int logicalHeight_ = 0;
     bool windowSpace_ = false;
     std::unordered_map<std::uint64_t, Textures> textures_;
+    std::deque<WeakRef<const Graphic>> ahead_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
