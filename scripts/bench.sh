@@ -10,9 +10,15 @@ cd build-bench
 [ $# -gt 0 ] && exec ./bench/morv_bench "$@"
 
 # One row a budget: goal|benchmark|counter|comparison (< or <=)|budget|unit|what the figure is.
-# The goal is the goal the budget belongs to, "-" for a budget met before. The figures of
-# goals 1 and 2 and Cocoa's peak memory come from the entry benchmark: a row each, like these.
+# The goal is the goal the budget belongs to, "-" for a budget met before.
 budgets=(
+  "1|BM_SongEntry/Cocoa|entry_ms|<|150|ms|entering Cocoa (largest stage), choice to first frame"
+  "1|BM_SongEntry/Dadbattle|entry_ms|<|150|ms|entering Dadbattle, choice to first frame"
+  "1|BM_SongEntry/RosesPixel|entry_ms|<|150|ms|entering Roses-Pixel (smallest stage), choice to first frame"
+  "2|BM_LongestEntryFrame|entry_longest_frame_ms|<=|50|ms|longest frame of an entry, fade on"
+  "2|BM_LongestEntryFrame|restart_longest_frame_ms|<=|50|ms|longest frame of a restart, fade on"
+  "2|BM_LongestEntryFrame|retry_longest_frame_ms|<=|50|ms|longest frame of a retry, fade on"
+  "3|BM_PlayCocoaPeakRss|peak_rss_mb|<|250|MB|peak memory playing Cocoa to its end"
   "3|BM_MemoryOverThousandsOfHits|rss_growth_mb|<=|10|MB|memory growth, first second to end of a 3,000-hit chart"
   "4|BM_StageFrames|Thorns-Pixel_over_default|<=|1.5|x|Thorns-Pixel's software frame over Dadbattle's"
   "4|BM_StageFrames|worst_over_default|<=|1.5|x|the slowest stage's software frame over the default stage's"
