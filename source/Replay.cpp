@@ -8,9 +8,9 @@
 #include "flx/platform/Trace.hpp"
 #include "flx/util/Haxe.hpp"
 #include "flx/util/JsonRead.hpp"
+#include "flx/util/LocalTime.hpp"
 
 #include <chrono>
-#include <ctime>
 #include <stdexcept>
 
 using flx::JsonRead;
@@ -20,14 +20,7 @@ namespace {
 
 const std::string FOLDER = "assets/replays/";
 
-std::string localTimestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
+std::string localTimestamp() { return flx::LocalTime::now("%Y-%m-%d %H:%M:%S"); }
 
 long long epochMilliseconds() {
     using namespace std::chrono;

@@ -1,12 +1,12 @@
 #include "flx/platform/FileSystem.hpp"
 
 #include "flx/platform/Trace.hpp"
+#include "flx/util/LocalTime.hpp"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -112,15 +112,6 @@ bool isUnfinishedWrite(const std::string& name) {
     return at != std::string::npos && at > 0 && name.size() == at + UNFINISHED.size() + UNIQUE_CHARS;
 }
 
-std::string localDateTime() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 }  // namespace
 
 void FileSystem::createUserOnlyDirectory(const std::string& path) {
@@ -162,7 +153,7 @@ void FileSystem::removeUnfinishedWrites(const std::string& folder) {
 }
 
 std::optional<std::string> FileSystem::moveAside(const std::string& path, const std::string& label) {
-    const std::string stem = path + "." + label + "-" + localDateTime();
+    const std::string stem = path + "." + label + "-" + LocalTime::now("%Y%m%d-%H%M%S");
     for (int n = 1; n < 100; ++n) {
         const std::string aside = n == 1 ? stem : stem + "-" + std::to_string(n);
         if (renameNoReplace(path, aside)) return aside;
