@@ -27,6 +27,8 @@ budgets=(
   "-|BM_PlayDensestChart|update_plus_draw_p99_us|<|1000|us|update + draw p99, densest chart, recording backend"
   "-|BM_PlayCocoa|update_plus_draw_p99_us|<|1000|us|update + draw p99, Cocoa, recording backend"
   "-|BM_RealTimePlayback|jitter_max_ms|<|1|ms|music position against the samples played, worst"
+  "-|BM_ReadReplayOf10MB|real_time|<|500|ms|reading a 10 MB replay"
+  "-|BM_ReadChartOf250000Sections|real_time|<|500|ms|reading a 5 MB chart of 250,000 sections"
 )
 
 results=bench-results
