@@ -322,8 +322,9 @@ bool SdlRenderer::drawTinted(SDL_Texture* texture, const std::array<Vertex, 4>& 
     from.h = int(bottomRight.v * down - float(from.y));
     const float width = bottomRight.x - topLeft.x, height = bottomRight.y - topLeft.y;
     const SDL_Rect to{int(topLeft.x), int(topLeft.y), int(width), int(height)};
-    constexpr int LARGEST = 65535;
-    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0 || std::max({from.w, from.h, to.w, to.h}) > LARGEST) {
+    // SDL scales no side past 65,535 pixels, and its steps between texels overflow past 32,767 texels.
+    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0 || std::max(from.w, from.h) > 32767 ||
+        std::max(to.w, to.h) > 65535) {
         return false;
     }
     const SDL_Rect whole{0, 0, texelsAcross, texelsDown};

@@ -30,7 +30,7 @@ std::uint32_t blended(const Tinted& over, std::uint32_t under) {
 }
 
 // The texel each pixel of `to`'s side shows, SDL's way: steps of 16.16 fixed point, from half a step.
-std::uint32_t step(int texels, int pixels) { return std::uint32_t((texels << 16) / pixels); }
+std::uint32_t step(int texels, int pixels) { return (std::uint32_t(texels) << 16) / std::uint32_t(pixels); }
 
 }  // namespace
 
