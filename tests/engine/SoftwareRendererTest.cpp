@@ -60,24 +60,34 @@ flx::Ref<const flx::Graphic> sparsePicture(const flx::Graphic& content) {
     return flx::make<flx::Graphic>("sparse", width, height, std::move(pixels));
 }
 
-// The whole image from (x, y), `zoom` screen pixels a texel; mirrored on x when asked.
+// What a quad shows of its picture, 0..1 across and down, as a frame of a sheet is.
+struct Part {
+    float left = 0, top = 0, right = 1, bottom = 1;
+};
+
+// The picture's `part` from (x, y), `zoom` screen pixels a texel; mirrored on x when asked.
 Quad quadOf(const flx::Ref<const flx::Graphic>& image, double x, double y, double zoomX, double zoomY, bool mirror,
-            bool smooth, Color color = Color::WHITE) {
+            bool smooth, Color color = Color::WHITE, Part part = {}) {
     float left = float(x), top = float(y);
-    float right = float(x + image->width() * zoomX), bottom = float(y + image->height() * zoomY);
+    float right = float(x + image->width() * (part.right - part.left) * zoomX);
+    float bottom = float(y + image->height() * (part.bottom - part.top) * zoomY);
     if (mirror) std::swap(left, right);
     Quad quad;
     quad.graphic = image;
-    quad.corners = {Vertex{left, top, 0, 0}, Vertex{right, top, 1, 0}, Vertex{right, bottom, 1, 1},
-                    Vertex{left, bottom, 0, 1}};
+    quad.corners = {Vertex{left, top, part.left, part.top}, Vertex{right, top, part.right, part.top},
+                    Vertex{right, bottom, part.right, part.bottom}, Vertex{left, bottom, part.left, part.bottom}};
     quad.color = color;
     quad.smooth = smooth;
     return quad;
 }
 
+// Under every quad: blending over black would hide a wrong weight for what is underneath.
+const Color BACKDROP(0xFF3C7AB4);
+
 std::vector<std::uint32_t> drawnByRenderer(const Quad& quad, const Rect& clip) {
     auto renderer = flx::SdlRenderer::offscreen(WIDTH, HEIGHT);
     renderer->beginFrame(WIDTH, HEIGHT);
+    renderer->fill({0, 0, WIDTH, HEIGHT}, BACKDROP);
     renderer->setClip(clip);
     renderer->drawQuads({quad});
     renderer->endFrame();
@@ -100,7 +110,7 @@ std::vector<std::uint32_t> drawnWhole(Quad quad, Rect clip, int border) {
     SDL_UpdateTexture(texture, nullptr, image.pixels().data(), image.width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, quad.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(sdl, Uint8(BACKDROP.red()), Uint8(BACKDROP.green()), Uint8(BACKDROP.blue()), 255);
     SDL_RenderClear(sdl);
     SDL_Rect area{int(clip.x), int(clip.y), int(clip.width), int(clip.height)};
     SDL_RenderSetClipRect(sdl, &area);
@@ -149,6 +159,7 @@ struct ClipCase {
     int reach;
     int slack = 2;
     Color color = Color::WHITE;
+    Part part = {};
 };
 
 }  // namespace
@@ -180,10 +191,24 @@ TEST(SoftwareRenderer, QuadsCutToTheFrameShowWhatTheWholeQuadShows) {
         {"huge and mostly empty, faded", sparse, -560, -400, 6, 6, false, false, screen, 0, 0, Color(0x4DFFFFFF)},
         {"huge, filtered and mostly empty", sparseSmooth, -600.5, -420.5, 6.2, 6.2, false, true, screen, 1},
         {"huge, mostly empty and only its empty part in the frame", sparse, -1000, -100, 6, 6, false, false, screen, 0},
+        {"faded, inside the frame at an uneven zoom", speckles, 10.6, 7.3, 1.7, 1.13, false, false, screen, 0, 0,
+         Color(0x99FFFFFF)},
+        {"tinted frame of a sheet, inside the frame", speckles, 30.5, 20.25, 6, 6, false, false, screen, 0, 0,
+         Color(0xFFC08040), {0.3f, 0.1f, 0.55f, 0.45f}},
+        {"faded frame of a sheet, off the bottom right", speckles, 200.7, 90.2, 6, 6, false, false, screen, 0, 0,
+         Color(0x4DFFFFFF), {0.3f, 0.1f, 0.55f, 0.45f}},
+        {"faded and shrunk", speckles, 20, 30, 0.7, 0.6, false, false, screen, 0, 0, Color(0xB0FFFFFF)},
+        {"faded at one texel a pixel, under a camera's edge", speckles, 250.4, 120.8, 1, 1, false, false,
+         {0, 0, 300, 150}, 0, 0, Color(0x80FFFFFF)},
+        {"faded, inside the frame and across a camera's edge", speckles, 30, 20, 2, 1.5, false, false,
+         {60, 40, 100, 80}, 0, 0, Color(0x80FFFFFF)},
+        {"faded, off the frame and across a camera's edge", speckles, -100, -100, 6, 6, false, false,
+         {40, 20, 200, 120}, 0, 0, Color(0x80FFFFFF)},
+        {"faded and mirrored", speckles, 60, 20, 2, 1.5, true, false, screen, 0, 0, Color(0x80FFFFFF)},
     };
     for (const ClipCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const Quad quad = quadOf(c.image, c.x, c.y, c.zoomX, c.zoomY, c.mirror, c.smooth, c.color);
+        const Quad quad = quadOf(c.image, c.x, c.y, c.zoomX, c.zoomY, c.mirror, c.smooth, c.color, c.part);
         const auto whole = drawnWhole(quad, c.clip, c.reach);
         const auto cut = drawnByRenderer(quad, c.clip);
         int differing = 0;

@@ -3,6 +3,7 @@
 #include "flx/platform/Trace.hpp"
 #include "flx/platform/Window.hpp"
 #include "flx/render/GraphicsCache.hpp"
+#include "render/TintedBlit.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -189,6 +190,9 @@ bool trimToContent(std::array<Vertex, 4>& corners, const Graphic& image, const s
     return true;
 }
 
+// Tinted or faded: SDL's blend of such a quad is slow everywhere.
+bool tinted(SDL_Color color) { return color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255; }
+
 // Drawn over more than four times the frame: most of it is far outside, and often empty.
 bool oversized(const std::array<Vertex, 4>& corners, const Rect& view) {
     const double area = std::abs(double(corners[2].x) - corners[0].x) * std::abs(double(corners[2].y) - corners[0].y);
@@ -235,6 +239,7 @@ void SdlRenderer::beginFrame(int gameWidth, int gameHeight) {
     logicalHeight_ = gameHeight;
     view_ = Rect{0, 0, double(gameWidth), double(gameHeight)};
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = wholeSurface();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 }
@@ -243,6 +248,14 @@ void SdlRenderer::setClip(const Rect& clip) {
     SDL_Rect rect{int(std::floor(clip.x)), int(std::floor(clip.y)), int(std::ceil(clip.width)),
                   int(std::ceil(clip.height))};
     SDL_RenderSetClipRect(renderer_, &rect);
+    const Rect surface = wholeSurface();
+    SDL_Rect within{0, 0, int(surface.width), int(surface.height)};
+    if (!SDL_IntersectRect(&rect, &within, &within)) within = SDL_Rect{};
+    clip_ = Rect{double(within.x), double(within.y), double(within.w), double(within.h)};
+}
+
+Rect SdlRenderer::wholeSurface() const {
+    return surface_ ? Rect{0, 0, double(surface_->w), double(surface_->h)} : Rect{};
 }
 
 void SdlRenderer::fill(const Rect& area, Color color) {
@@ -266,17 +279,21 @@ void SdlRenderer::drawQuads(const std::vector<Quad>& quads) {
         // Blending an opaque picture gives the picture itself; the software renderer copies it
         // several times faster than it blends it.
         bool copies = texture && quad.color.alpha() == 255 && textures_[quad.graphic->id()].opaque;
-        if ((texture != current || copies != currentCopies) && !vertices_.empty()) flush(current, currentCopies);
-        current = texture;
-        currentCopies = copies;
-        int base = int(vertices_.size());
         SDL_Color color = toSdl(quad.color);
         std::array<Vertex, 4> corners = quad.corners;
         if (software_ && texture) {
             const bool huge = oversized(corners, view_);
             clipToView(corners, *quad.graphic, view_);
             if (huge && !cutToContent(*quad.graphic, corners)) continue;
+            if (!quad.smooth && !copies && tinted(color)) {
+                if (!vertices_.empty()) flush(current, currentCopies);
+                if (drawTinted(texture, corners, color)) continue;
+            }
         }
+        if ((texture != current || copies != currentCopies) && !vertices_.empty()) flush(current, currentCopies);
+        current = texture;
+        currentCopies = copies;
+        int base = int(vertices_.size());
         for (const Vertex& corner : corners) {
             vertices_.push_back(SDL_Vertex{SDL_FPoint{corner.x, corner.y}, color, SDL_FPoint{corner.u, corner.v}});
         }
@@ -288,6 +305,53 @@ void SdlRenderer::drawQuads(const std::vector<Quad>& quads) {
         for (int index : turned ? alongOther : alongMain) indices_.push_back(base + index);
     }
     if (!vertices_.empty()) flush(current, currentCopies);
+}
+
+// SDL blends a tinted or faded picture pixel by pixel, even where it is transparent: several
+// times slower than at full colour. Drawn here instead, on the frame surface, with SDL's own
+// rounding of the quad to whole pixels and texels, its steps between texels and its blend, so
+// that the pixels are the ones SDL draws. False for a quad SDL must draw itself: mirrored or
+// turned, or one SDL cuts at a camera's edge with a rounding of its own.
+bool SdlRenderer::drawTinted(SDL_Texture* texture, const std::array<Vertex, 4>& corners, SDL_Color color) {
+    if (!surface_ || !upright(corners)) return false;
+    const Vertex& topLeft = corners[0];
+    const Vertex& bottomRight = corners[2];
+    if (topLeft.x >= bottomRight.x || topLeft.y >= bottomRight.y || topLeft.u >= bottomRight.u ||
+        topLeft.v >= bottomRight.v) {
+        return false;
+    }
+    int texelsAcross = 0, texelsDown = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &texelsAcross, &texelsDown);
+    const float across = float(texelsAcross), down = float(texelsDown);
+    SDL_Rect from{int(topLeft.u * across), int(topLeft.v * down), 0, 0};
+    from.w = int(bottomRight.u * across - float(from.x));
+    from.h = int(bottomRight.v * down - float(from.y));
+    const float width = bottomRight.x - topLeft.x, height = bottomRight.y - topLeft.y;
+    const SDL_Rect to{int(topLeft.x), int(topLeft.y), int(width), int(height)};
+    // SDL scales no side past 65,535 pixels, and its steps between texels overflow past 32,767 texels.
+    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0 || std::max(from.w, from.h) > 32767 ||
+        std::max(to.w, to.h) > 65535) {
+        return false;
+    }
+    const SDL_Rect whole{0, 0, texelsAcross, texelsDown};
+    if (!SDL_IntersectRect(&from, &whole, &from)) return true;
+    if (topLeft.x >= float(surface_->w) || topLeft.x + width <= 0 || topLeft.y >= float(surface_->h) ||
+        topLeft.y + height <= 0) {
+        return true;
+    }
+    const bool inside = to.x >= 0 && to.y >= 0 && to.x + to.w <= surface_->w && to.y + to.h <= surface_->h;
+    const SDL_Rect clip{int(clip_.x), int(clip_.y), int(clip_.width), int(clip_.height)};
+    const bool withinClip =
+        to.x >= clip.x && to.y >= clip.y && to.x + to.w <= clip.x + clip.w && to.y + to.h <= clip.y + clip.h;
+    if (inside && !withinClip && (from.w != to.w || from.h != to.h)) return false;
+    SDL_RenderFlush(renderer_);
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return false;
+    blitTinted({static_cast<std::uint32_t*>(texels), pitch / 4}, from,
+                    {static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4}, to, clip, color);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 bool SdlRenderer::cutToContent(const Graphic& image, std::array<Vertex, 4>& corners) {
@@ -311,6 +375,7 @@ void SdlRenderer::flush(SDL_Texture* texture, bool copies) {
 
 void SdlRenderer::beginWindowSpace() {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = wholeSurface();
     int width = 0, height = 0;
     windowSize(width, height);
     view_ = Rect{0, 0, double(width), double(height)};
@@ -379,8 +444,11 @@ SDL_Texture* SdlRenderer::textureFor(const Ref<const Graphic>& graphic, bool smo
 
 SDL_Texture* SdlRenderer::makeTexture(const Graphic& graphic, Textures& entry) {
     if (graphic.width() <= 0 || graphic.height() <= 0) return nullptr;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                             graphic.width(), graphic.height());
+    // A software texture is a surface either way; streaming, it can be read where tinted quads are blitted.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                          software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, graphic.width(),
+                          graphic.height());
     if (!texture) {
         FLX_TRACE("could not make a texture of {}: {}", graphic.key(), SDL_GetError());
         return nullptr;

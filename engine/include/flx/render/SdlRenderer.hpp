@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+struct SDL_Color;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -50,6 +52,9 @@ private:
     SDL_Texture* textureFor(const Ref<const Graphic>& graphic, bool smooth);
     void makeTexturesAhead();
     void flush(SDL_Texture* texture, bool copies);
+    // Blits a tinted or faded pixel-art quad onto the frame surface; false when SDL must draw it.
+    bool drawTinted(SDL_Texture* texture, const std::array<Vertex, 4>& corners, SDL_Color color);
+    Rect wholeSurface() const;
     // Cuts a huge quad to what its picture holds there; false when that is nothing.
     bool cutToContent(const Graphic& image, std::array<Vertex, 4>& corners);
 
@@ -75,6 +80,8 @@ private:
     // the frame covers, view_; SDL applies a camera's clip within it exactly.
     bool software_ = false;
     Rect view_;
+    // Where SDL draws on the frame surface now: the camera's clip within the surface.
+    Rect clip_;
     int logicalWidth_ = 0;
     int logicalHeight_ = 0;
     bool windowSpace_ = false;
