@@ -1,3 +1,5 @@
+#include "VirtualPad.hpp"
+
 #include "flx/input/Gamepads.hpp"
 #include "flx/input/Keys.hpp"
 #include "flx/input/Mouse.hpp"
@@ -81,13 +83,7 @@ TEST_F(InputEventsTest, VirtualGamepadThroughSdl) {
     ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
     {
         flx::InputEvents events(keys, pads, mouse);
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "test pad";
-        int index = SDL_JoystickAttachVirtualEx(&desc);
+        int index = testsupport::attachVirtualPad("test pad");
         ASSERT_GE(index, 0) << SDL_GetError();
         auto pump = [&] {
             SDL_Event e;

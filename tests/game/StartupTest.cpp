@@ -11,6 +11,7 @@
 #include "StartedGame.hpp"
 #include "TraceCapture.hpp"
 #include "TitleState.hpp"
+#include "VirtualPad.hpp"
 
 #include "flx/assets/Assets.hpp"
 #include "flx/audio/SoundFrontEnd.hpp"
@@ -178,13 +179,7 @@ class StartupWithPad : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "pad at launch";
-        device = SDL_JoystickAttachVirtualEx(&desc);
+        device = testsupport::attachVirtualPad("pad at launch");
         ASSERT_GE(device, 0) << SDL_GetError();
     }
     void TearDown() override { testsupport::resetPlaySelection(); }
