@@ -42,10 +42,15 @@ Graphic::Pixels checkerboard(PngReader::Size size) {
     return pixels;
 }
 
+std::future<Graphic::Pixels> ready(Graphic::Pixels pixels) {
+    std::promise<Graphic::Pixels> decoded;
+    decoded.set_value(std::move(pixels));
+    return decoded.get_future();
+}
+
 Ref<Graphic> placeholderFor(const std::string& path) {
     constexpr int size = GraphicsCache::PLACEHOLDER_SIZE;
-    Graphic::Pixels pixels = checkerboard({size, size});
-    auto graphic = make<Graphic>(path, size, size, std::vector<std::uint32_t>(pixels.get(), pixels.get() + size * size));
+    auto graphic = make<Graphic>(path, size, size, ready(checkerboard({size, size})), nullptr);
     graphic->placeholder = true;
     return graphic;
 }
@@ -127,9 +132,7 @@ Ref<Graphic> decode(const std::string& id) {
     auto image = decodeFile(path);
     if (!image) return placeholderFor(path);
     size = image->size;
-    std::promise<Graphic::Pixels> decoded;
-    decoded.set_value(std::move(image->pixels));
-    return make<Graphic>(path, size->width, size->height, decoded.get_future(), again);
+    return make<Graphic>(path, size->width, size->height, ready(std::move(image->pixels)), again);
 }
 
 }  // namespace
