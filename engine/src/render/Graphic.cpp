@@ -12,9 +12,12 @@ std::size_t areaOf(int width, int height) { return std::size_t(width) * std::siz
 }  // namespace
 
 Graphic::Graphic(std::string key, int width, int height, std::vector<std::uint32_t> pixels)
-    : key_(std::move(key)), width_(width), height_(height), pixels_(new std::uint32_t[areaOf(width, height)]()),
+    : key_(std::move(key)), width_(width), height_(height), pixels_(allocatePixels(areaOf(width, height))),
       id_(nextId++) {
-    std::copy_n(pixels.begin(), std::min(pixels.size(), areaOf(width, height)), pixels_.get());
+    const std::size_t area = areaOf(width, height);
+    const std::size_t given = std::min(pixels.size(), area);
+    std::copy_n(pixels.begin(), given, pixels_.get());
+    std::fill(pixels_.get() + given, pixels_.get() + area, 0u);
 }
 
 Graphic::Graphic(std::string key, int width, int height, std::future<Pixels> decoding, Decode decodeAgain)

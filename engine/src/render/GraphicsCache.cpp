@@ -32,7 +32,7 @@ std::vector<WeakRef<const Graphic>>& newFromFiles() {
 }
 
 Graphic::Pixels checkerboard(PngReader::Size size) {
-    Graphic::Pixels pixels(new std::uint32_t[std::size_t(size.width) * std::size_t(size.height)]);
+    Graphic::Pixels pixels = allocatePixels(std::size_t(size.width) * std::size_t(size.height));
     for (int py = 0; py < size.height; ++py) {
         for (int px = 0; px < size.width; ++px) {
             bool magenta = ((px / 8) + (py / 8)) % 2 == 0;
@@ -94,7 +94,7 @@ std::optional<PngReader::Image> decodeWithSdl(const std::string& path, const std
         return std::nullopt;
     }
     PngReader::Image image{{argb->w, argb->h},
-                           Graphic::Pixels(new std::uint32_t[std::size_t(argb->w) * std::size_t(argb->h)])};
+                           allocatePixels(std::size_t(argb->w) * std::size_t(argb->h))};
     SDL_LockSurface(argb);
     for (int row = 0; row < argb->h; ++row) {
         std::memcpy(image.pixels.get() + std::size_t(row) * std::size_t(argb->w),

@@ -229,7 +229,7 @@ std::optional<PngReader::Image> PngReader::read(std::span<const std::uint8_t> fi
     const std::size_t stride = width * pixel;
     const std::size_t filtered = height * (stride + 1);
     const std::size_t total = std::max(width * height * 4, filtered);
-    Image image{header->size, std::unique_ptr<std::uint32_t[]>(new std::uint32_t[(total + 3) / 4])};
+    Image image{header->size, allocatePixels((total + 3) / 4)};
     std::uint8_t* bytes = reinterpret_cast<std::uint8_t*>(image.pixels.get());
     std::uint8_t* rows = bytes + (total + 3) / 4 * 4 - filtered;
 

@@ -1,5 +1,6 @@
 #include "flx/render/SdlRenderer.hpp"
 
+#include "flx/platform/LargeBlocks.hpp"
 #include "flx/platform/Trace.hpp"
 #include "flx/platform/Window.hpp"
 #include "flx/render/GraphicsCache.hpp"
@@ -445,10 +446,13 @@ SDL_Texture* SdlRenderer::textureFor(const Ref<const Graphic>& graphic, bool smo
 SDL_Texture* SdlRenderer::makeTexture(const Graphic& graphic, Textures& entry) {
     if (graphic.width() <= 0 || graphic.height() <= 0) return nullptr;
     // A software texture is a surface either way; streaming, it can be read where tinted quads are blitted.
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                          software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, graphic.width(),
-                          graphic.height());
+    SDL_Texture* texture = nullptr;
+    {
+        LargeBlocks::ForSdl forSdl;
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                    graphic.width(), graphic.height());
+    }
     if (!texture) {
         FLX_TRACE("could not make a texture of {}: {}", graphic.key(), SDL_GetError());
         return nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flx/render/Pixels.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -14,7 +16,7 @@ namespace flx {
 // Renderers make their textures from it on first use.
 class Graphic {
 public:
-    using Pixels = std::unique_ptr<std::uint32_t[]>;
+    using Pixels = flx::Pixels;
     // Gives the pixels of an image read from a file, again whenever they are asked for.
     using Decode = std::function<Pixels()>;
 

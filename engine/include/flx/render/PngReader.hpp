@@ -1,7 +1,8 @@
 #pragma once
 
+#include "flx/render/Pixels.hpp"
+
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 
@@ -18,7 +19,7 @@ public:
     };
     struct Image {
         Size size;
-        std::unique_ptr<std::uint32_t[]> pixels;
+        Pixels pixels;
     };
 
     // The bytes a header needs: the signature and the whole first chunk.
