@@ -30,6 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <vector>
@@ -111,6 +112,15 @@ SongData thousandsOfHits() {
 using Clock = std::chrono::steady_clock;
 double since(Clock::time_point start) { return std::chrono::duration<double, std::micro>(Clock::now() - start).count(); }
 
+// A rasterised frame is drawn a few times over and its cheapest drawing kept: what else runs on
+// the machine comes and goes (the same frame drawn again can take twice as long), the frame's
+// own cost stays.
+double cheapestOf(const std::function<double()>& draw) {
+    double cheapest = draw();
+    for (int again = 1; again < 3; ++again) cheapest = std::min(cheapest, draw());
+    return cheapest;
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -160,6 +170,10 @@ public:
         play_ = flx::make<PlayState>();
         game_.enter(LoadingState::getNextState(play_));
         software_ = flx::SdlRenderer::offscreen(flx::G::width, flx::G::height);
+        // The renderer makes the textures of the song's images a few milliseconds a frame, ahead
+        // of need: done here, before any frame is timed, so a sampled frame costs what drawing
+        // the stage costs and not its loading.
+        for (int frame = 0; frame < 30; ++frame) game_.harness->game().draw(*software_);
 
         static const std::array<std::string, 4> lanes{"left", "down", "up", "right"};
         ReplayData& replay = PlayState::rep->replay;
@@ -193,9 +207,11 @@ public:
             draws.push_back(since(start));
             if (firstSecondMb == 0 && Conductor::songPosition >= 1000) firstSecondMb = residentMb();
             if (Conductor::songPosition >= 0 && frame++ % softwareEvery == 0) {
-                start = Clock::now();
-                game_.harness->game().draw(*software_);
-                softwareFrames.push_back(since(start));
+                softwareFrames.push_back(cheapestOf([&] {
+                    const auto drawStart = Clock::now();
+                    game_.harness->game().draw(*software_);
+                    return since(drawStart);
+                }));
                 if (keepQuads) sampledQuads.push_back(recording_.quads);
             }
         }
@@ -265,7 +281,7 @@ void softwareOverFloor(benchmark::State& state, const SongPick& song) {
         std::vector<double> floor;
         {
             BareSdl bare(run.software().sdl());
-            for (const auto& quads : run.sampledQuads) floor.push_back(bare.drawUs(quads));
+            for (const auto& quads : run.sampledQuads) floor.push_back(cheapestOf([&] { return bare.drawUs(quads); }));
         }
         const double softwareMs = median(run.softwareFrames) / 1000;
         const double floorMs = median(floor) / 1000;
