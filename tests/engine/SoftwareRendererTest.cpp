@@ -205,6 +205,15 @@ TEST(SoftwareRenderer, QuadsCutToTheFrameShowWhatTheWholeQuadShows) {
         {"faded, off the frame and across a camera's edge", speckles, -100, -100, 6, 6, false, false,
          {40, 20, 200, 120}, 0, 0, Color(0x80FFFFFF)},
         {"faded and mirrored", speckles, 60, 20, 2, 1.5, true, false, screen, 0, 0, Color(0x80FFFFFF)},
+        {"filtered and faded, inside the frame", speckles, 12.4, 8.7, 2.3, 1.8, false, true, screen, 0, 0,
+         Color(0x66FFFFFF)},
+        {"filtered and tinted frame of a sheet, shrunk", smooth, 20.5, 10.25, 0.6, 0.7, false, true, screen, 0, 0,
+         Color(0xE0FF9060), {0.2f, 0.1f, 0.7f, 0.5f}},
+        {"filtered and faded, across the frame's edge", smooth, -30.5, -20.5, 1.4, 1.3, false, true, screen, 1, 2,
+         Color(0x80FFFFFF)},
+        {"filtered and faded, across a camera's edge", speckles, 30, 20, 2.5, 2.5, false, true, {60, 40, 100, 80}, 0,
+         0, Color(0x80FFFFFF)},
+        {"filtered, faded and mirrored", speckles, 40, 20, 2.5, 1.5, true, true, screen, 4, 2, Color(0x80FFFFFF)},
     };
     for (const ClipCase& c : cases) {
         SCOPED_TRACE(c.name);

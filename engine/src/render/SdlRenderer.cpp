@@ -229,6 +229,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [id, entry] : textures_) destroy(entry);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    SDL_FreeSurface(stretchBuffer_);
 }
 
 void SdlRenderer::beginFrame(int gameWidth, int gameHeight) {
@@ -286,9 +287,9 @@ void SdlRenderer::drawQuads(const std::vector<Quad>& quads) {
             const bool huge = oversized(corners, view_);
             clipToView(corners, *quad.graphic, view_);
             if (huge && !cutToContent(*quad.graphic, corners)) continue;
-            if (!quad.smooth && !copies && tinted(color)) {
+            if (!copies && tinted(color)) {
                 if (!vertices_.empty()) flush(current, currentCopies);
-                if (drawTinted(texture, corners, color)) continue;
+                if (drawTinted(texture, corners, color, quad.smooth)) continue;
             }
         }
         if ((texture != current || copies != currentCopies) && !vertices_.empty()) flush(current, currentCopies);
@@ -311,9 +312,12 @@ void SdlRenderer::drawQuads(const std::vector<Quad>& quads) {
 // SDL blends a tinted or faded picture pixel by pixel, even where it is transparent: several
 // times slower than at full colour. Drawn here instead, on the frame surface, with SDL's own
 // rounding of the quad to whole pixels and texels, its steps between texels and its blend, so
-// that the pixels are the ones SDL draws. False for a quad SDL must draw itself: mirrored or
-// turned, or one SDL cuts at a camera's edge with a rounding of its own.
-bool SdlRenderer::drawTinted(SDL_Texture* texture, const std::array<Vertex, 4>& corners, SDL_Color color) {
+// that the pixels are the ones SDL draws. A filtered picture is stretched by SDL's own filter
+// first, as SDL does, into a buffer kept from frame to frame where SDL makes one each time.
+// False for a quad SDL must draw itself: mirrored or turned, or one SDL cuts at a camera's edge
+// with a rounding of its own (a filtered one at any edge).
+bool SdlRenderer::drawTinted(SDL_Texture* texture, const std::array<Vertex, 4>& corners, SDL_Color color,
+                             bool smooth) {
     if (!surface_ || !upright(corners)) return false;
     const Vertex& topLeft = corners[0];
     const Vertex& bottomRight = corners[2];
@@ -335,6 +339,9 @@ bool SdlRenderer::drawTinted(SDL_Texture* texture, const std::array<Vertex, 4>& 
         return false;
     }
     const SDL_Rect whole{0, 0, texelsAcross, texelsDown};
+    const bool stretched = smooth && (from.w != to.w || from.h != to.h);
+    const bool wholeTexels = from.x >= 0 && from.y >= 0 && from.x + from.w <= texelsAcross && from.y + from.h <= texelsDown;
+    if (stretched && !wholeTexels) return false;
     if (!SDL_IntersectRect(&from, &whole, &from)) return true;
     if (topLeft.x >= float(surface_->w) || topLeft.x + width <= 0 || topLeft.y >= float(surface_->h) ||
         topLeft.y + height <= 0) {
@@ -345,14 +352,39 @@ bool SdlRenderer::drawTinted(SDL_Texture* texture, const std::array<Vertex, 4>& 
     const bool withinClip =
         to.x >= clip.x && to.y >= clip.y && to.x + to.w <= clip.x + clip.w && to.y + to.h <= clip.y + clip.h;
     if (inside && !withinClip && (from.w != to.w || from.h != to.h)) return false;
+    if (stretched && !(inside && withinClip)) return false;
     SDL_RenderFlush(renderer_);
     void* texels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return false;
-    blitTinted({static_cast<std::uint32_t*>(texels), pitch / 4}, from,
-                    {static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4}, to, clip, color);
+    PixelRows source{static_cast<std::uint32_t*>(texels), pitch / 4};
+    const PixelRows target{static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4};
+    if (stretched) {
+        SDL_Surface* picture =
+            SDL_CreateRGBSurfaceWithFormatFrom(texels, texelsAcross, texelsDown, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* buffer = stretchBuffer(to.w, to.h);
+        SDL_Rect stretchedTo{0, 0, to.w, to.h};
+        const bool drawn = picture && buffer && SDL_SoftStretchLinear(picture, &from, buffer, &stretchedTo) == 0;
+        SDL_FreeSurface(picture);
+        if (!drawn) {
+            SDL_UnlockTexture(texture);
+            return false;
+        }
+        source = {static_cast<std::uint32_t*>(buffer->pixels), buffer->pitch / 4};
+        from = stretchedTo;
+    }
+    blitTinted(source, from, target, to, clip, color);
     SDL_UnlockTexture(texture);
     return true;
+}
+
+SDL_Surface* SdlRenderer::stretchBuffer(int width, int height) {
+    if (stretchBuffer_ && stretchBuffer_->w >= width && stretchBuffer_->h >= height) return stretchBuffer_;
+    const int w = std::max(width, stretchBuffer_ ? stretchBuffer_->w : 0);
+    const int h = std::max(height, stretchBuffer_ ? stretchBuffer_->h : 0);
+    SDL_FreeSurface(stretchBuffer_);
+    stretchBuffer_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    return stretchBuffer_;
 }
 
 bool SdlRenderer::cutToContent(const Graphic& image, std::array<Vertex, 4>& corners) {

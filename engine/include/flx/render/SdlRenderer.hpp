@@ -53,7 +53,9 @@ private:
     void makeTexturesAhead();
     void flush(SDL_Texture* texture, bool copies);
     // Blits a tinted or faded pixel-art quad onto the frame surface; false when SDL must draw it.
-    bool drawTinted(SDL_Texture* texture, const std::array<Vertex, 4>& corners, SDL_Color color);
+    bool drawTinted(SDL_Texture* texture, const std::array<Vertex, 4>& corners, SDL_Color color, bool smooth);
+    // At least `width` x `height`, kept for the next quad.
+    SDL_Surface* stretchBuffer(int width, int height);
     Rect wholeSurface() const;
     // Cuts a huge quad to what its picture holds there; false when that is nothing.
     bool cutToContent(const Graphic& image, std::array<Vertex, 4>& corners);
@@ -75,6 +77,7 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    SDL_Surface* stretchBuffer_ = nullptr;
     bool present_ = false;
     // Software rasterising pays for every pixel of a quad, shown or not: quads are cut to what
     // the frame covers, view_; SDL applies a camera's clip within it exactly.
