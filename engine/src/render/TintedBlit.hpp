@@ -14,7 +14,7 @@ struct PixelRows {
 
 // Draws texels `from` of `source` over pixels `to` of `target`, nearest texel for each pixel,
 // tinted by `tint` and blended over what is there, inside `clip` only: the very pixels SDL's
-// software blitter gives. Transparent texels are passed over, which is most of a character's frame.
+// software blitter gives.
 void blitTinted(PixelRows source, const SDL_Rect& from, PixelRows target, const SDL_Rect& to, const SDL_Rect& clip,
                 SDL_Color tint);
 
