@@ -301,21 +301,28 @@ double stageFrameMs(const SongPick& song) {
     return median(run.softwareFrames) / 1000;
 }
 
+// The machine's speed drifts over seconds, so each stage is taken between two takes of the
+// default stage and set against their mean.
 void BM_StageFrames(benchmark::State& state) {
     for (auto _ : state) {
-        const double defaultMs = stageFrameMs(DEFAULT_STAGE);
-        state.counters[DEFAULT_STAGE.name + "_ms"] = defaultMs;
+        double defaultBefore = stageFrameMs(DEFAULT_STAGE);
+        double defaultSum = defaultBefore;
         double worst = 0;
         std::string worstSong;
         for (const SongPick& song : STAGES) {
             const double ms = stageFrameMs(song);
+            const double defaultAfter = stageFrameMs(DEFAULT_STAGE);
+            const double ratio = ms / ((defaultBefore + defaultAfter) / 2);
+            defaultSum += defaultAfter;
+            defaultBefore = defaultAfter;
             state.counters[song.name + "_ms"] = ms;
-            state.counters[song.name + "_over_default"] = ms / defaultMs;
-            if (ms / defaultMs > worst) {
-                worst = ms / defaultMs;
+            state.counters[song.name + "_over_default"] = ratio;
+            if (ratio > worst) {
+                worst = ratio;
                 worstSong = song.name;
             }
         }
+        state.counters[DEFAULT_STAGE.name + "_ms"] = defaultSum / double(STAGES.size() + 1);
         state.counters["worst_over_default"] = worst;
         state.SetLabel("worst: " + worstSong + ", against " + DEFAULT_STAGE.name);
     }
