@@ -195,8 +195,10 @@ public:
     SongRun(const SongRun&) = delete;
     SongRun& operator=(const SongRun&) = delete;
 
-    // Plays until the song position reaches `untilMs` or the song ends.
-    void playUntil(double untilMs, int softwareEvery, bool keepQuads) {
+    // Plays until the song position reaches `untilMs` or the song ends; each rasterised frame's
+    // quads go to `rasterised`, if given, right after it.
+    void playUntil(double untilMs, int softwareEvery,
+                   const std::function<void(const std::vector<flx::Quad>&)>& rasterised = {}) {
         int frame = 0;
         while (Conductor::songPosition < untilMs && !play_->paused && &game_.harness->state() == play_.get()) {
             auto start = Clock::now();
@@ -212,7 +214,7 @@ public:
                     game_.harness->game().draw(*software_);
                     return since(drawStart);
                 }));
-                if (keepQuads) sampledQuads.push_back(recording_.quads);
+                if (rasterised) rasterised(recording_.quads);
             }
         }
     }
@@ -222,7 +224,6 @@ public:
     double lastNoteMs = 0;
     double firstSecondMb = 0;
     std::vector<double> updates, draws, softwareFrames;
-    std::vector<std::vector<flx::Quad>> sampledQuads;
 
 private:
     testsupport::StartedGame game_;
@@ -236,7 +237,7 @@ void playWholeChart(benchmark::State& state, const SongPick& song) {
     for (auto _ : state) {
         SongRun run(song);
         state.SetLabel(song.name + " (hard)");
-        run.playUntil(run.lastNoteMs + 500, 60, false);
+        run.playUntil(run.lastNoteMs + 500, 60);
         const double endMb = residentMb();
 
         std::vector<double> both(run.updates.size());
@@ -261,7 +262,7 @@ void BM_MemoryOverThousandsOfHits(benchmark::State& state) {
     for (auto _ : state) {
         SongRun run(DEFAULT_STAGE, thousandsOfHits);
         state.SetLabel("Dadbattle with a note every 21 ms");
-        run.playUntil(run.lastNoteMs + 500, 600, false);
+        run.playUntil(run.lastNoteMs + 500, 600);
         const double endMb = residentMb();
         state.counters["hits"] = PlayState::sicks + PlayState::goods + PlayState::bads + PlayState::shits;
         state.counters["misses"] = PlayState::misses;
@@ -272,16 +273,18 @@ void BM_MemoryOverThousandsOfHits(benchmark::State& state) {
 }
 void BM_PlayCocoa(benchmark::State& state) { playWholeChart(state, COCOA); }
 
-// Twenty seconds of the song, each sampled frame rasterised by the game and then by the floor.
+// Twenty seconds of the song, each sampled frame rasterised by the game and then at once by the
+// floor, so that both meet the machine in the same mood.
 void softwareOverFloor(benchmark::State& state, const SongPick& song) {
     for (auto _ : state) {
         SongRun run(song);
         state.SetLabel(song.name + " (hard)");
-        run.playUntil(20000, 30, true);
         std::vector<double> floor;
         {
             BareSdl bare(run.software().sdl());
-            for (const auto& quads : run.sampledQuads) floor.push_back(cheapestOf([&] { return bare.drawUs(quads); }));
+            run.playUntil(20000, 30, [&](const std::vector<flx::Quad>& quads) {
+                floor.push_back(cheapestOf([&] { return bare.drawUs(quads); }));
+            });
         }
         const double softwareMs = median(run.softwareFrames) / 1000;
         const double floorMs = median(floor) / 1000;
@@ -297,7 +300,7 @@ void BM_SoftwareOverFloorDensestChart(benchmark::State& state) { softwareOverFlo
 // The median software frame over six seconds of the song, from its start.
 double stageFrameMs(const SongPick& song) {
     SongRun run(song);
-    run.playUntil(6000, 30, false);
+    run.playUntil(6000, 30);
     return median(run.softwareFrames) / 1000;
 }
 
