@@ -340,7 +340,8 @@ bool SdlRenderer::drawTinted(SDL_Texture* texture, const std::array<Vertex, 4>& 
     }
     const SDL_Rect whole{0, 0, texelsAcross, texelsDown};
     const bool stretched = smooth && (from.w != to.w || from.h != to.h);
-    const bool wholeTexels = from.x >= 0 && from.y >= 0 && from.x + from.w <= texelsAcross && from.y + from.h <= texelsDown;
+    const bool wholeTexels =
+        from.x >= 0 && from.y >= 0 && from.x + from.w <= texelsAcross && from.y + from.h <= texelsDown;
     if (stretched && !wholeTexels) return false;
     if (!SDL_IntersectRect(&from, &whole, &from)) return true;
     if (topLeft.x >= float(surface_->w) || topLeft.x + width <= 0 || topLeft.y >= float(surface_->h) ||
