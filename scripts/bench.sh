@@ -47,7 +47,8 @@ printf '%-4s %-62s %12s  %-10s %s\n' goal figure now budget ""
 for row in "${budgets[@]}"; do
   IFS='|' read -r goal bench counter comparison budget unit what <<<"$row"
   value=$(jq -r --arg bench "$bench" --arg counter "$counter" \
-    'first(.[] | select(.run_name | test("^" + $bench + "(/|$)")) | .[$counter] // empty) // empty' <<<"$all")
+    '[.[] | select(.run_name | test("^" + $bench + "(/|$)"))] as $runs
+     | first(($runs[] | select(.aggregate_name == "median")), $runs[]) | .[$counter] // empty' <<<"$all")
   if [ -z "$value" ]; then
     verdict="no figure"
     shown="-"
