@@ -31,8 +31,8 @@ std::vector<WeakRef<const Graphic>>& newFromFiles() {
     return list;
 }
 
-Graphic::Pixels checkerboard(PngReader::Size size) {
-    Graphic::Pixels pixels = allocatePixels(std::size_t(size.width) * std::size_t(size.height));
+Pixels checkerboard(PngReader::Size size) {
+    Pixels pixels = allocatePixels(std::size_t(size.width) * std::size_t(size.height));
     for (int py = 0; py < size.height; ++py) {
         for (int px = 0; px < size.width; ++px) {
             bool magenta = ((px / 8) + (py / 8)) % 2 == 0;
@@ -42,8 +42,8 @@ Graphic::Pixels checkerboard(PngReader::Size size) {
     return pixels;
 }
 
-std::future<Graphic::Pixels> ready(Graphic::Pixels pixels) {
-    std::promise<Graphic::Pixels> decoded;
+std::future<Pixels> ready(Pixels pixels) {
+    std::promise<Pixels> decoded;
     decoded.set_value(std::move(pixels));
     return decoded.get_future();
 }
@@ -113,7 +113,7 @@ std::optional<PngReader::Image> decodeFile(const std::string& path) {
 
 // Decoding after the size was given out: a file that changed or broke since shows as the
 // checkerboard at the size promised.
-Graphic::Pixels decodeAtSize(const std::string& path, PngReader::Size size) {
+Pixels decodeAtSize(const std::string& path, PngReader::Size size) {
     auto image = decodeFile(path);
     if (image && image->size.width == size.width && image->size.height == size.height) return std::move(image->pixels);
     if (image) FLX_TRACE("image {} changed its size while it was read", path);

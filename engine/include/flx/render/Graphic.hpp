@@ -16,7 +16,6 @@ namespace flx {
 // Renderers make their textures from it on first use.
 class Graphic {
 public:
-    using Pixels = flx::Pixels;
     // Gives the pixels of an image read from a file, again whenever they are asked for.
     using Decode = std::function<Pixels()>;
 
