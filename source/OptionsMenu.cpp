@@ -5,6 +5,7 @@
 #include "Paths.hpp"
 #include "PlayState.hpp"
 #include "PlayerSettings.hpp"
+#include "VornEngineData.hpp"
 
 #include "flx/core/G.hpp"
 #include "flx/util/Haxe.hpp"
@@ -122,7 +123,7 @@ std::string OptionsMenu::editNumbers() {
         double speed = flx::G::save.getNumber("scrollSpeed").value_or(1);
         if (flx::G::keys.justPressed(flx::Key::RIGHT)) speed += 0.1;
         if (flx::G::keys.justPressed(flx::Key::LEFT)) speed -= 0.1;
-        speed = std::clamp(speed, 1.0, 10.0);
+        speed = std::clamp(speed, VornEngineData::MIN_SCROLL_SPEED, VornEngineData::MAX_SCROLL_SPEED);
         saved["scrollSpeed"] = speed;
         return "Current Scroll Speed: " + flx::Haxe::string(truncateFloat(speed, 1)) + description;
     }

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -72,6 +75,54 @@ TEST_F(VornEngineDataTest, FpsCapsTheOptionsOfferSurviveARestart) {
         initSave();
         EXPECT_EQ(flx::G::save.data()["fpsCap"], c.afterRestart);
         EXPECT_EQ(appliedCaps, std::vector<double>{c.afterRestart});
+    }
+}
+
+// A number the options menu cannot set reads as missing, so no song plays with its notes off
+// the screen; every number the menu can set is kept.
+TEST_F(VornEngineDataTest, SavedNumbersOutsideWhatTheMenuSetsGetTheirDefault) {
+    struct Case {
+        const char* key;
+        Json stored;
+        Json afterRestart;
+    };
+    std::vector<Case> cases{
+        {"scrollSpeed", -1e308, 1},
+        {"scrollSpeed", 1e308, 1},
+        {"scrollSpeed", 0, 1},
+        {"scrollSpeed", 0.99, 1},
+        {"scrollSpeed", 10.01, 1},
+        {"scrollSpeed", -5, 1},
+        {"offset", 1e300, 0},
+        {"offset", -1e300, 0},
+        {"offset", 21474836.48, 0},
+        {"offset", -21474836.49, 0},
+        {"offset", INT64_MAX, 0},
+        {"offset", UINT64_MAX, 0},
+        {"offset", 21474836.47, 21474836.47},
+        {"offset", -21474836.48, -21474836.48},
+        {"offset", -0.37, -0.37},
+        {"offset", 166.25, 166.25},
+        {"offset", 0, 0},
+        {"fpsCap", 1e308, 120},
+        {"fpsCap", -1e308, 120},
+    };
+    // Every speed the menu's tenths reach on the way up to 10 and back down to 1.
+    double speed = 1;
+    for (double step : {0.1, -0.1}) {
+        for (int i = 0; i < 91; ++i) {
+            speed = std::clamp(speed + step, 1.0, 10.0);
+            cases.push_back({"scrollSpeed", speed, speed});
+        }
+    }
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.stored.dump());
+        flx::G::save.data()[c.key] = c.stored;
+        ASSERT_TRUE(flx::G::save.flush());
+        slot.restart();
+        initSave();
+        EXPECT_EQ(flx::G::save.data()[c.key], c.afterRestart);
     }
 }
 
