@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* FPS_CAP_ROW = "FPS Cap";
 constexpr const char* SCROLL_SPEED_ROW = "Scroll Speed";
+// A held arrow changes a number every frame; meanwhile the file is written this often at most.
+constexpr double HELD_FLUSH_INTERVAL = 0.25;
 
 }  // namespace
 
@@ -96,7 +98,21 @@ void OptionsMenu::update(double elapsed) {
 
     if (controls()->ACCEPT()) accept();
 
+    flushSettings(elapsed);
+}
+
+void OptionsMenu::destroy() {
     flx::G::save.flush();
+    MusicBeatState::destroy();
+}
+
+// The first change of a hold is written at once and the last as soon as the arrows are let go.
+void OptionsMenu::flushSettings(double elapsed) {
+    const bool held = flx::G::keys.pressed(flx::Key::LEFT) || flx::G::keys.pressed(flx::Key::RIGHT);
+    heldFlushWait -= elapsed;
+    if (held && heldFlushWait > 0) return;
+    flx::G::save.flush();
+    heldFlushWait = held ? HELD_FLUSH_INTERVAL : 0;
 }
 
 std::string OptionsMenu::editNumbers() {

@@ -13,7 +13,8 @@
 // The options: first the categories, then the entries of the one entered. Left and Right edit the
 // frame-rate cap and the scroll speed on their rows and the note offset everywhere else; the
 // bottom line shows the number being edited and the selected entry's description. The save slot
-// is flushed at the end of every update (the file is written only when something changed).
+// is flushed at the end of every update and on leaving (the file is written only when something
+// changed), and at most four times a second while Left or Right is held.
 class OptionsMenu : public MusicBeatState {
 public:
     // Builds the categories from the saved settings as they are now.
@@ -21,6 +22,7 @@ public:
 
     void create() override;
     void update(double elapsed) override;
+    void destroy() override;
 
     void changeSelection(int change = 0);
 
@@ -43,4 +45,8 @@ private:
     // The text of the bottom line for this frame; edits the number the selected row stands for.
     std::string editNumbers();
     void accept();
+    void flushSettings(double elapsed);
+
+    // Seconds until a flush may write again while an arrow is held.
+    double heldFlushWait = 0;
 };

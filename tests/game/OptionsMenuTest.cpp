@@ -354,3 +354,36 @@ TEST_F(Options, HarnessPicture) {
         EXPECT_TRUE(game->harness->savePng(*path));
     }
 }
+
+// Six seconds of a held arrow at 120 frames a second: the save is written a few times a second,
+// not every frame, and the last value reaches the disk when the arrow is let go and when the menu
+// is left while it is held.
+TEST_F(Options, HeldArrowWritesTheSaveAFewTimesASecondAndTheLastValueAtRelease) {
+    enterMenu();
+    // Every frame of the hold changes the offset, so every write leaves a new text in the file.
+    std::string lastText;
+    int writes = 0;
+    auto holdRight = [&](int frames) {
+        game->harness->pressKey(SDL_SCANCODE_RIGHT);
+        for (int i = 0; i < frames; ++i) {
+            game->harness->frame();
+            std::string text = flx::FileSystem::readText(flx::G::save.filePath()).value_or("");
+            if (text != lastText) ++writes;
+            lastText = std::move(text);
+        }
+    };
+
+    holdRight(720);
+    EXPECT_GE(writes, 12) << "the file keeps up while the arrow is held";
+    EXPECT_LE(writes, 6 * 4 + 1);
+    EXPECT_NEAR(*flx::G::save.getNumber("offset"), 7.2, 1e-6);
+    game->harness->releaseKey(SDL_SCANCODE_RIGHT);
+    game->harness->frame();
+    EXPECT_EQ(onDisk()["offset"], flx::G::save.data()["offset"]) << "written at release";
+
+    holdRight(40);
+    game->harness->pressKey(SDL_SCANCODE_ESCAPE);
+    ASSERT_NE(waitForState<MainMenuState>(*game->harness), nullptr);
+    EXPECT_NEAR(*flx::G::save.getNumber("offset"), 7.61, 1e-6) << "the frame of Back still edits";
+    EXPECT_EQ(onDisk()["offset"], flx::G::save.data()["offset"]) << "written on leaving";
+}
