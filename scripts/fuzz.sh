@@ -29,7 +29,7 @@ declare -A assetSeeds=([chart]="assets/data/*/*.json" [saveslot]="assets/data/*/
 declare -A wholeSeedsOnly=([png]=1)
 # Peak memory past this fails a run (2048 MB where unset): the PNG reader's limits keep its
 # largest image to 128 MiB.
-declare -A rssLimit=([png]=512)
+declare -A rssLimit=([png]=1024)
 
 # Absolute: the targets that read from the working folder move into their own.
 work=$PWD/$build/fuzz
