@@ -64,7 +64,7 @@ private:
 
 // Whatever stands in for the default stage's backdrop, the stage is entered, drawn and left, and a
 // picture nothing can read costs no more than the small placeholder.
-TEST(StagePicture, ABrokenBackdropCostsNothingButItsAbsence) {
+TEST(BrokenPicture, InPlaceOfTheBackdropCostsNothingButItsAbsence) {
     const ReplacedAsset backdrop("assets/shared/images/stageback.png");
     flx::TransitionableState::defaultTransIn = nullptr;
     flx::TransitionableState::defaultTransOut = nullptr;
