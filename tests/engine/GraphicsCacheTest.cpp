@@ -104,7 +104,8 @@ TEST_F(GraphicsCacheTest, DamagedDataAfterAGoodHeaderShowsTheCheckerboardAtItsSi
         auto graphic = decoded(path);
         EXPECT_EQ(graphic->width(), c.width);
         EXPECT_EQ(graphic->height(), c.height);
-        EXPECT_LE(graphic->pixels().size(), std::size_t(flx::GraphicsCache::PLACEHOLDER_SIZE * flx::GraphicsCache::PLACEHOLDER_SIZE));
+        constexpr int most = flx::GraphicsCache::PLACEHOLDER_SIZE;
+        EXPECT_LE(graphic->pixels().size(), std::size_t(most * most));
         EXPECT_EQ(graphic->pixel(0, 0), flx::Color::MAGENTA);
         EXPECT_EQ(graphic->pixel(c.square, 0), flx::Color::BLACK);
         EXPECT_EQ(graphic->pixel(2 * c.square, 0), flx::Color::MAGENTA);

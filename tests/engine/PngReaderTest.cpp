@@ -38,7 +38,8 @@ std::vector<std::uint32_t> readWithSdl(const Bytes& png, int& width, int& height
 
 TEST(PngReader, ReadsEveryKindAndFilterAsSdlImageDoes) {
     for (Kind kind : {Kind{6, 4}, Kind{2, 3}, Kind{4, 2}, Kind{0, 1}}) {
-        for (auto [width, height] : {std::pair{7, 11}, std::pair{1, 5}, std::pair{64, 10}, std::pair{flx::PngReader::MAX_SIDE, 1}}) {
+        for (auto [width, height] :
+             {std::pair{7, 11}, std::pair{1, 5}, std::pair{64, 10}, std::pair{flx::PngReader::MAX_SIDE, 1}}) {
             const Bytes png = writePng(width, height, kind);
             auto read = flx::PngReader::read(png);
             ASSERT_EQ(read.verdict, flx::PngReader::Verdict::read) << "colour type " << kind.colorType;

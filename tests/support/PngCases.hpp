@@ -86,7 +86,8 @@ inline Bytes writeInterlacedPng(int width, int height) {
     }
     libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
     Bytes compressed(libdeflate_zlib_compress_bound(compressor, rows.size()));
-    compressed.resize(libdeflate_zlib_compress(compressor, rows.data(), rows.size(), compressed.data(), compressed.size()));
+    compressed.resize(
+        libdeflate_zlib_compress(compressor, rows.data(), rows.size(), compressed.data(), compressed.size()));
     libdeflate_free_compressor(compressor);
     Bytes header;
     detail::putBigEndian(header, std::uint32_t(width));
@@ -112,15 +113,17 @@ struct PngCase {
 // too much, and the sound kinds only SDL_image reads.
 inline std::vector<PngCase> pngCases() {
     using Verdict = flx::PngReader::Verdict;
+    constexpr std::uint32_t side = flx::PngReader::MAX_SIDE, rows = flx::PngReader::MAX_PIXELS / side;
     const PngKind rgb{2, 3}, rgba{6, 4}, palette{3, 1};
     Bytes colors(256 * 3);
     for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = std::uint8_t(i * 7);
     const Bytes plain = writePng(12, 10, rgba);
-    const Bytes text{'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'a', ' ', 'l', 'o', 'n', 'g', 'e', 'r', ' ', 'n', 'o', 't', 'e'};
+    Bytes text{'C', 'o', 'm', 'm', 'e', 'n', 't', 0};
+    for (char letter : std::string("a longer note")) text.push_back(std::uint8_t(letter));
     Bytes lengthPastTheEnd = plain;
     lengthPastTheEnd[33] = 0x7F;  // the first image data chunk's length
     Bytes badChecksum = plain;
-    badChecksum[33 + 8 + chunksOf(plain)[1].data.size()] ^= 0x01;  // the first image data chunk's
+    badChecksum[33 + 8 + chunksOf(plain)[1].data.size()] ^= 0x01;  // the first image data chunk's checksum
     Bytes damagedData = withImageData(plain, [](Bytes& data) {
         for (std::size_t i = 4; i < data.size(); i += 7) data[i] ^= 0x5A;
     });
@@ -128,12 +131,9 @@ inline std::vector<PngCase> pngCases() {
     return {
         {"2147483647 x 1", claiming(2147483647, 1), Verdict::tooLarge, false},
         {"30000 x 30000", claiming(30000, 30000), Verdict::tooLarge, false},
-        {"a side past the limit", claiming(flx::PngReader::MAX_SIDE + 1, 1), Verdict::tooLarge, false},
-        {"pixels past the limit", claiming(flx::PngReader::MAX_SIDE, flx::PngReader::MAX_PIXELS / flx::PngReader::MAX_SIDE + 1),
-         Verdict::tooLarge, false},
-        {"at the limits, data missing",
-         claiming(flx::PngReader::MAX_SIDE, flx::PngReader::MAX_PIXELS / flx::PngReader::MAX_SIDE), Verdict::damaged,
-         false},
+        {"a side past the limit", claiming(side + 1, 1), Verdict::tooLarge, false},
+        {"pixels past the limit", claiming(side, rows + 1), Verdict::tooLarge, false},
+        {"at the limits, data missing", claiming(side, rows), Verdict::damaged, false},
         {"zero size", claiming(0, 10), Verdict::damaged, false},
         {"cut in its tRNS chunk", cutTo(writePng(8, 8, rgb, {0, 0, 0, 0, 0, 0}, "tRNS"), 43), Verdict::damaged, false},
         {"cut in its tEXt chunk", cutTo(writePng(8, 8, rgba, text, "tEXt"), 43), Verdict::damaged, false},
