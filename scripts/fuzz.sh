@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: fuzz.sh SECONDS [target...]}
 shift
-all=(chart replay saveslot sparrow packer manifest textfiles httpreply discordframe)
+all=(chart replay saveslot sparrow packer manifest textfiles httpreply discordframe png)
 targets=("$@")
 [ $# -gt 0 ] || targets=("${all[@]}")
 
@@ -20,11 +20,16 @@ cmake --build $build --parallel "${MORV_JOBS:-$(nproc)}" --target assets "${targ
 
 # Inputs longer than this are cut; it keeps runs fast where reading is slower than linear.
 declare -A maxLen=([chart]=20000 [replay]=8192 [saveslot]=20000 [sparrow]=16384 [packer]=4096 [manifest]=24000
-  [textfiles]=2048 [httpreply]=4096 [discordframe]=20000)
+  [textfiles]=2048 [httpreply]=4096 [discordframe]=20000 [png]=32768)
 # Generated assets that seed each target, as find name patterns under the build tree.
 declare -A assetSeeds=([chart]="assets/data/*/*.json" [saveslot]="assets/data/*/*.json"
   [sparrow]="assets/*.xml" [packer]="assets/*/images/*.txt" [manifest]="manifest/*.json"
-  [textfiles]="assets/data/*.txt")
+  [textfiles]="assets/data/*.txt" [png]="assets/*.png")
+# Seeds past the longest input are left out where a cut one is no seed at all (a PNG without its end).
+declare -A wholeSeedsOnly=([png]=1)
+# Peak memory past this fails a run (2048 MB where unset): the PNG reader's limits keep its
+# largest image to 128 MiB.
+declare -A rssLimit=([png]=1024)
 
 # Absolute: the targets that read from the working folder move into their own.
 work=$PWD/$build/fuzz
@@ -36,14 +41,16 @@ fuzz_one() {
   mkdir -p "$seeds" $work/corpus/$target
   cp tests/fuzz/inputs/$target/* "$seeds/"
   if [ -n "${assetSeeds[$target]:-}" ]; then
-    (cd $build && find . -path "./${assetSeeds[$target]}" -type f) | while read -r file; do
+    local sizes=()
+    [ -z "${wholeSeedsOnly[$target]:-}" ] || sizes=(-size "-$((maxLen[$target] + 1))c")
+    (cd $build && find . -path "./${assetSeeds[$target]}" -type f "${sizes[@]}") | while read -r file; do
       cp "$build/$file" "$seeds/$(echo "${file#./}" | tr / _)"
     done
   fi
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen TMPDIR=$scratch nice \
     $build/tests/fuzz/fuzz_$target -max_total_time="$seconds" -max_len="${maxLen[$target]}" -timeout=10 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=$work/crashes/$target- \
+    -rss_limit_mb="${rssLimit[$target]:-2048}" -print_final_stats=1 -artifact_prefix=$work/crashes/$target- \
     $work/corpus/$target "$seeds" >$work/logs/$target.log 2>&1
 }
 

@@ -42,6 +42,14 @@ protected:
         return path;
     }
 
+    // Waits for the decode it starts: one left running would write its trace lines into the next
+    // test's sink, or find its file gone.
+    static flx::Ref<flx::Graphic> decoded(const std::string& path) {
+        auto graphic = flx::GraphicsCache::get(path);
+        graphic->pixels();
+        return graphic;
+    }
+
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("morv-graphics-" + std::to_string(getpid()));
 };
@@ -50,8 +58,8 @@ protected:
 
 // The texture holds the image; its pixels are read again from the file when asked for.
 TEST_F(GraphicsCacheTest, FileImageLetsItsPixelsGoOnceATextureHoldsThem) {
-    auto image = flx::GraphicsCache::get(fixtures + "/atlas.png");
-    const auto decoded = copyOf(image->pixels());
+    auto image = decoded(fixtures + "/atlas.png");
+    const auto pixels = copyOf(image->pixels());
     auto made = flx::GraphicsCache::put("made", 2, 2, {1, 2, 3, 4});
 
     auto renderer = flx::SdlRenderer::offscreen(8, 8);
@@ -59,7 +67,7 @@ TEST_F(GraphicsCacheTest, FileImageLetsItsPixelsGoOnceATextureHoldsThem) {
     draw(*renderer, made);
 
     EXPECT_FALSE(image->pixelsReady());
-    EXPECT_EQ(copyOf(image->pixels()), decoded);
+    EXPECT_EQ(copyOf(image->pixels()), pixels);
     EXPECT_TRUE(made->pixelsReady());
     EXPECT_EQ(copyOf(made->pixels()), (std::vector<std::uint32_t>{1, 2, 3, 4}));
 }
@@ -67,14 +75,15 @@ TEST_F(GraphicsCacheTest, FileImageLetsItsPixelsGoOnceATextureHoldsThem) {
 TEST_F(GraphicsCacheTest, ClearUnusedKeepsWhatIsStillHeld) {
     const std::string heldPath = write("held.png", testsupport::writePng(3, 3, {6, 4}));
     const std::string droppedPath = write("dropped.png", testsupport::writePng(3, 3, {6, 4}));
-    auto held = flx::GraphicsCache::get(heldPath);
-    flx::GraphicsCache::get(droppedPath);
+    auto held = decoded(heldPath);
+    decoded(droppedPath);
     flx::GraphicsCache::clearUnused();
     EXPECT_EQ(flx::GraphicsCache::get(heldPath), held);
     EXPECT_FALSE(flx::GraphicsCache::has(droppedPath));
 }
 
-// The size was read from the header before the pixels turned out unreadable.
+// The size was read from the header before the pixels turned out unreadable. The checkerboard
+// stands in at that size but is drawn from a small picture, whatever the size.
 TEST_F(GraphicsCacheTest, DamagedDataAfterAGoodHeaderShowsTheCheckerboardAtItsSize) {
     std::mutex mutex;
     std::vector<std::string> lines;
@@ -82,17 +91,27 @@ TEST_F(GraphicsCacheTest, DamagedDataAfterAGoodHeaderShowsTheCheckerboardAtItsSi
         std::lock_guard lock(mutex);
         lines.push_back(line);
     });
-    testsupport::Bytes png = testsupport::writePng(20, 12, {6, 4});
-    png[50] ^= 0xFF;
-    png[51] ^= 0xFF;
-    const std::string path = write("damaged.png", png);
+    struct Case {
+        int width, height;
+        int square;  // the side of a square of the checkerboard, at the graphic's size
+    };
+    for (const Case& c : {Case{20, 12, 8}, Case{400, 100, 100}}) {
+        testsupport::Bytes png = testsupport::writePng(c.width, c.height, {2, 3});
+        png[50] ^= 0xFF;
+        png[51] ^= 0xFF;
+        const std::string path = write("damaged.png", png);
 
-    auto graphic = flx::GraphicsCache::get(path);
-    EXPECT_EQ(graphic->width(), 20);
-    EXPECT_EQ(graphic->height(), 12);
-    EXPECT_EQ(graphic->pixel(0, 0), flx::Color::MAGENTA);
-    EXPECT_EQ(graphic->pixel(8, 0), flx::Color::BLACK);
+        auto graphic = decoded(path);
+        EXPECT_EQ(graphic->width(), c.width);
+        EXPECT_EQ(graphic->height(), c.height);
+        constexpr int most = flx::GraphicsCache::PLACEHOLDER_SIZE;
+        EXPECT_LE(graphic->pixels().size(), std::size_t(most * most));
+        EXPECT_EQ(graphic->pixel(0, 0), flx::Color::MAGENTA);
+        EXPECT_EQ(graphic->pixel(c.square, 0), flx::Color::BLACK);
+        EXPECT_EQ(graphic->pixel(2 * c.square, 0), flx::Color::MAGENTA);
+        flx::GraphicsCache::clear();
+    }
     flx::Trace::setSink({});
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("damaged.png"), std::string::npos);
 }

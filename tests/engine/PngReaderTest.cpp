@@ -1,3 +1,4 @@
+#include "PngCases.hpp"
 #include "PngWriter.hpp"
 
 #include "flx/render/PngReader.hpp"
@@ -37,10 +38,12 @@ std::vector<std::uint32_t> readWithSdl(const Bytes& png, int& width, int& height
 
 TEST(PngReader, ReadsEveryKindAndFilterAsSdlImageDoes) {
     for (Kind kind : {Kind{6, 4}, Kind{2, 3}, Kind{4, 2}, Kind{0, 1}}) {
-        for (auto [width, height] : {std::pair{7, 11}, std::pair{1, 5}, std::pair{64, 10}}) {
+        for (auto [width, height] :
+             {std::pair{7, 11}, std::pair{1, 5}, std::pair{64, 10}, std::pair{flx::PngReader::MAX_SIDE, 1}}) {
             const Bytes png = writePng(width, height, kind);
-            auto image = flx::PngReader::read(png);
-            ASSERT_TRUE(image) << "colour type " << kind.colorType;
+            auto read = flx::PngReader::read(png);
+            ASSERT_EQ(read.verdict, flx::PngReader::Verdict::read) << "colour type " << kind.colorType;
+            const auto& image = read.image;
             int sdlWidth = 0, sdlHeight = 0;
             const auto expected = readWithSdl(png, sdlWidth, sdlHeight);
             ASSERT_EQ(image->size.width, sdlWidth);
@@ -55,27 +58,24 @@ TEST(PngReader, ReadsEveryKindAndFilterAsSdlImageDoes) {
     }
 }
 
-// These still have a size, so the cache can hand them to SDL_image; a damaged one reads as none.
-TEST(PngReader, LeavesOtherKindsAndDamagedFilesAlone) {
-    const Kind rgba{6, 4};
-    Bytes truncated = writePng(8, 8, rgba);
-    truncated.erase(truncated.end() - 30, truncated.end() - 12);
-    Bytes damaged = writePng(8, 8, rgba);
-    damaged[50] ^= 0xFF;
-    damaged[51] ^= 0xFF;
-    struct Case {
-        std::string name;
-        Bytes png;
-    };
-    for (const Case& c : {Case{"palette", writePng(4, 4, Kind{3, 1}, {0, 0, 0, 255, 255, 255}, "PLTE")},
-                          Case{"transparent colour", writePng(4, 4, Kind{2, 3}, {0, 0, 0, 0, 0, 0}, "tRNS")},
-                          Case{"16 bits", writePng(4, 4, Kind{6, 8}, {}, nullptr, 16)},
-                          Case{"interlaced", writePng(4, 4, rgba, {}, nullptr, 8, 1)},
-                          Case{"truncated", truncated}, Case{"damaged", damaged}}) {
-        EXPECT_FALSE(flx::PngReader::read(c.png)) << c.name;
-        EXPECT_TRUE(flx::PngReader::size(c.png)) << c.name;
+// Only a sound PNG of another kind may go on to SDL_image: it is known to loop for ever on some
+// files cut short, and to believe any size a header claims.
+TEST(PngReader, RefusesWhatNoDecoderShouldTryAndLeavesSoundOtherKinds) {
+    using Verdict = flx::PngReader::Verdict;
+    for (const auto& c : testsupport::pngCases()) {
+        const auto read = flx::PngReader::read(c.png);
+        EXPECT_EQ(read.verdict, c.verdict) << c.name;
+        EXPECT_FALSE(read.image) << c.name;
+        // The size a header gives out is one the cache may promise sprites.
+        const auto size = flx::PngReader::size(c.png);
+        if (c.verdict == Verdict::tooLarge) {
+            EXPECT_FALSE(size) << c.name;
+        }
+        if (c.verdict == Verdict::otherKind) {
+            EXPECT_TRUE(size) << c.name;
+        }
     }
-    const Bytes notPng{'G', 'I', 'F', '8', '9', 'a'};
-    EXPECT_FALSE(flx::PngReader::size(notPng));
-    EXPECT_FALSE(flx::PngReader::read(notPng));
+    const Bytes gif{'G', 'I', 'F', '8', '9', 'a'};
+    EXPECT_FALSE(flx::PngReader::size(gif));
+    EXPECT_EQ(flx::PngReader::read(gif).verdict, Verdict::otherKind);
 }

@@ -1,5 +1,7 @@
 #include "flx/assets/WorkerPool.hpp"
 
+#include "flx/platform/Process.hpp"
+
 #include <algorithm>
 
 namespace flx {
@@ -8,48 +10,65 @@ namespace {
 thread_local bool isWorker = false;
 }
 
+WorkerPool::WorkerPool() : WorkerPool(std::max(Process::cores(), 2u) - 1) {}
+
 WorkerPool::WorkerPool(unsigned threadCount) : threadCount_(std::max(threadCount, 1u)) {}
 
-// Jobs not yet begun are dropped: whoever waits on them is gone at this point.
 WorkerPool::~WorkerPool() {
+    std::vector<bool> done;
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        jobs_.clear();
+        std::unique_lock lock(queue_->mutex);
+        queue_->stopping = true;
+        queue_->jobs.clear();
+        queue_->wake.notify_all();
+        queue_->finished.wait_for(lock, STUCK_AFTER,
+                                  [this] { return std::ranges::all_of(queue_->done, [](bool d) { return d; }); });
+        done = queue_->done;
     }
-    wake_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
+    for (std::size_t i = 0; i < threads_.size(); ++i) {
+        if (done[i]) {
+            threads_[i].join();
+        } else {
+            threads_[i].detach();
+        }
+    }
 }
 
 WorkerPool& WorkerPool::shared() {
-    static WorkerPool pool(std::max(std::thread::hardware_concurrency(), 2u) - 1);
+    static WorkerPool pool;
     return pool;
 }
 
 void WorkerPool::post(std::function<void()> job) {
     {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (threads_.size() < threadCount_) threads_.emplace_back([this] { work(); });
+        std::lock_guard lock(queue_->mutex);
+        queue_->jobs.push_back(std::move(job));
+        if (threads_.size() < threadCount_) {
+            queue_->done.push_back(false);
+            threads_.emplace_back(work, queue_, threads_.size());
+        }
     }
-    wake_.notify_one();
+    queue_->wake.notify_one();
 }
 
 bool WorkerPool::onWorker() { return isWorker; }
 
-void WorkerPool::work() {
+void WorkerPool::work(const std::shared_ptr<Queue>& queue, std::size_t index) {
     isWorker = true;
+    std::unique_lock lock(queue->mutex);
     for (;;) {
-        std::function<void()> job;
+        queue->wake.wait(lock, [&] { return queue->stopping || !queue->jobs.empty(); });
+        if (queue->stopping) break;
         {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            std::function<void()> job = std::move(queue->jobs.front());
+            queue->jobs.pop_front();
+            lock.unlock();
+            job();
         }
-        job();
+        lock.lock();
     }
+    queue->done[index] = true;
+    queue->finished.notify_all();
 }
 
 }  // namespace flx

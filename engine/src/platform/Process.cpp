@@ -2,12 +2,14 @@
 
 #include "flx/platform/Trace.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,6 +92,13 @@ bool Process::launch(const std::vector<std::string>& arguments) {
     if (pid < 0) return false;
     std::thread([pid] { waitForExit(pid); }).detach();
     return true;
+}
+
+unsigned Process::cores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return unsigned(std::max(CPU_COUNT(&allowed), 1));
+    return std::max(std::thread::hardware_concurrency(), 1u);
 }
 
 }  // namespace flx

@@ -31,20 +31,27 @@ std::vector<WeakRef<const Graphic>>& newFromFiles() {
     return list;
 }
 
-Pixels checkerboard(PngReader::Size size) {
-    Pixels pixels = allocatePixels(std::size_t(size.width) * std::size_t(size.height));
+// However large the picture it stands in for: at most PLACEHOLDER_SIZE a side in the picture's
+// shape, drawn stretched to its size.
+PngReader::Image checkerboard(PngReader::Size standsFor) {
+    constexpr int most = GraphicsCache::PLACEHOLDER_SIZE;
+    const int longest = std::max(standsFor.width, standsFor.height);
+    const auto shrunk = [&](int side) { return longest <= most ? side : std::max(1, side * most / longest); };
+    const PngReader::Size size{shrunk(standsFor.width), shrunk(standsFor.height)};
+    PngReader::Image image{size, allocatePixels(std::size_t(size.width) * std::size_t(size.height))};
     for (int py = 0; py < size.height; ++py) {
         for (int px = 0; px < size.width; ++px) {
             bool magenta = ((px / 8) + (py / 8)) % 2 == 0;
-            pixels[std::size_t(py) * std::size_t(size.width) + std::size_t(px)] = magenta ? Color::MAGENTA : Color::BLACK;
+            image.pixels[std::size_t(py) * std::size_t(size.width) + std::size_t(px)] =
+                magenta ? Color::MAGENTA : Color::BLACK;
         }
     }
-    return pixels;
+    return image;
 }
 
-std::future<Pixels> ready(Pixels pixels) {
-    std::promise<Pixels> decoded;
-    decoded.set_value(std::move(pixels));
+std::future<PngReader::Image> ready(PngReader::Image image) {
+    std::promise<PngReader::Image> decoded;
+    decoded.set_value(std::move(image));
     return decoded.get_future();
 }
 
@@ -107,15 +114,26 @@ std::optional<PngReader::Image> decodeWithSdl(const std::string& path, const std
 
 std::optional<PngReader::Image> decodeFile(const std::string& path) {
     const std::vector<std::uint8_t> bytes = readBytes(path);
-    if (auto image = PngReader::read(bytes)) return image;
-    return decodeWithSdl(path, bytes);
+    PngReader::Result read = PngReader::read(bytes);
+    switch (read.verdict) {
+    case PngReader::Verdict::read: return std::move(read.image);
+    case PngReader::Verdict::otherKind: return decodeWithSdl(path, bytes);
+    case PngReader::Verdict::tooLarge:
+        FLX_TRACE("could not load image {}: larger than {} pixels or {} a side", path, PngReader::MAX_PIXELS,
+                  PngReader::MAX_SIDE);
+        return std::nullopt;
+    case PngReader::Verdict::damaged: break;
+    }
+    // Not for SDL_image either: libpng loops for ever on some files cut short.
+    FLX_TRACE("could not load image {}: the PNG is cut short or damaged", path);
+    return std::nullopt;
 }
 
 // Decoding after the size was given out: a file that changed or broke since shows as the
 // checkerboard at the size promised.
-Pixels decodeAtSize(const std::string& path, PngReader::Size size) {
+PngReader::Image decodeAtSize(const std::string& path, PngReader::Size size) {
     auto image = decodeFile(path);
-    if (image && image->size.width == size.width && image->size.height == size.height) return std::move(image->pixels);
+    if (image && image->size.width == size.width && image->size.height == size.height) return std::move(*image);
     if (image) FLX_TRACE("image {} changed its size while it was read", path);
     return checkerboard(size);
 }
@@ -132,7 +150,7 @@ Ref<Graphic> decode(const std::string& id) {
     auto image = decodeFile(path);
     if (!image) return placeholderFor(path);
     size = image->size;
-    return make<Graphic>(path, size->width, size->height, ready(std::move(image->pixels)), again);
+    return make<Graphic>(path, size->width, size->height, ready(std::move(*image)), again);
 }
 
 }  // namespace

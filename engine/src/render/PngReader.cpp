@@ -16,16 +16,25 @@ namespace flx {
 namespace {
 
 constexpr std::uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// Larger than any texture a renderer takes, and small enough that sizes never overflow.
-constexpr std::size_t MAX_PIXELS = std::size_t(1) << 28;
+// Deflate makes at most 258 bytes of two bits: less data than this cannot fill the rows.
+constexpr std::size_t MOST_INFLATED_PER_BYTE = 1032;
 
-enum ColorType : std::uint8_t { GREY = 0, RGB = 2, GREY_ALPHA = 4, RGBA = 6 };
+enum ColorType : std::uint8_t { GREY = 0, RGB = 2, PALETTE = 3, GREY_ALPHA = 4, RGBA = 6 };
 
 std::uint32_t bigEndian(const std::uint8_t* bytes) {
     return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
 }
 
 bool isChunk(const std::uint8_t* type, const char* name) { return std::memcmp(type, name, 4) == 0; }
+
+bool isPng(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= sizeof SIGNATURE && std::memcmp(bytes.data(), SIGNATURE, sizeof SIGNATURE) == 0;
+}
+
+// A chunk's checksum covers its type and its data.
+bool checksumHolds(const std::uint8_t* chunk, std::size_t length) {
+    return bigEndian(chunk + 8 + length) == libdeflate_crc32(0, chunk + 4, length + 4);
+}
 
 int bytesPerPixel(std::uint8_t colorType) {
     switch (colorType) {
@@ -37,24 +46,42 @@ int bytesPerPixel(std::uint8_t colorType) {
     }
 }
 
+bool validDepth(std::uint8_t colorType, std::uint8_t bitDepth) {
+    switch (colorType) {
+    case GREY: return bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8 || bitDepth == 16;
+    case PALETTE: return bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8;
+    case RGB:
+    case GREY_ALPHA:
+    case RGBA: return bitDepth == 8 || bitDepth == 16;
+    default: return false;
+    }
+}
+
 struct Header {
+    PngReader::Verdict verdict = PngReader::Verdict::damaged;
     PngReader::Size size;
     std::uint8_t colorType = 0;
-    bool readable = false;  // the kind this reader reads itself
 };
 
-std::optional<Header> headerOf(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < PngReader::HEADER_BYTES || std::memcmp(bytes.data(), SIGNATURE, 8) != 0) return std::nullopt;
+// The verdict on a PNG's header alone: read when it is of the kind read here.
+Header headerOf(std::span<const std::uint8_t> bytes) {
+    using Verdict = PngReader::Verdict;
+    if (bytes.size() < PngReader::HEADER_BYTES) return {};
     const std::uint8_t* chunk = bytes.data() + 8;
-    if (bigEndian(chunk) != 13 || !isChunk(chunk + 4, "IHDR")) return std::nullopt;
+    if (bigEndian(chunk) != 13 || !isChunk(chunk + 4, "IHDR") || !checksumHolds(chunk, 13)) return {};
     const std::uint8_t* data = chunk + 8;
-    const std::uint32_t width = bigEndian(data);
-    const std::uint32_t height = bigEndian(data + 4);
-    if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return std::nullopt;
-    Header header{{int(width), int(height)}, data[9], false};
-    const bool plain = data[8] == 8 && data[10] == 0 && data[11] == 0 && data[12] == 0;
-    header.readable = plain && bytesPerPixel(header.colorType) > 0 && std::size_t(width) * height <= MAX_PIXELS;
-    return header;
+    const std::uint64_t width = bigEndian(data);
+    const std::uint64_t height = bigEndian(data + 4);
+    const std::uint8_t bitDepth = data[8], colorType = data[9], interlace = data[12];
+    if (width == 0 || height == 0 || !validDepth(colorType, bitDepth) || data[10] != 0 || data[11] != 0 ||
+        interlace > 1) {
+        return {};
+    }
+    if (width > PngReader::MAX_SIDE || height > PngReader::MAX_SIDE || width * height > PngReader::MAX_PIXELS) {
+        return {Verdict::tooLarge, {}, 0};
+    }
+    const bool ours = bitDepth == 8 && interlace == 0 && bytesPerPixel(colorType) > 0;
+    return {ours ? Verdict::read : Verdict::otherKind, {int(width), int(height)}, colorType};
 }
 
 struct Decompressor {
@@ -194,49 +221,54 @@ void toArgb(std::uint8_t colorType, const std::uint8_t* row, std::uint32_t* out,
 }  // namespace
 
 std::optional<PngReader::Size> PngReader::size(std::span<const std::uint8_t> header) {
-    auto found = headerOf(header);
-    if (!found) return std::nullopt;
-    return found->size;
+    if (!isPng(header)) return std::nullopt;
+    const Header found = headerOf(header);
+    if (found.verdict != Verdict::read && found.verdict != Verdict::otherKind) return std::nullopt;
+    return found.size;
 }
 
-std::optional<PngReader::Image> PngReader::read(std::span<const std::uint8_t> file) {
-    auto header = headerOf(file);
-    if (!header || !header->readable) return std::nullopt;
+PngReader::Result PngReader::read(std::span<const std::uint8_t> file) {
+    if (!isPng(file)) return {Verdict::otherKind, std::nullopt};
+    const Header header = headerOf(file);
+    if (header.verdict != Verdict::read && header.verdict != Verdict::otherKind) return {header.verdict, std::nullopt};
 
+    // Every chunk, whole and as written, up to the end: a file cut short anywhere is refused here.
+    bool ours = header.verdict == Verdict::read;
     std::vector<std::uint8_t> compressed;
-    for (std::size_t at = 8; at + 12 <= file.size();) {
+    for (std::size_t at = 8;;) {
+        if (file.size() - at < 12) return {};
         const std::uint8_t* chunk = file.data() + at;
         const std::size_t length = bigEndian(chunk);
-        if (length > file.size() - at - 12) return std::nullopt;
+        if (length > file.size() - at - 12 || !checksumHolds(chunk, length)) return {};
         const std::uint8_t* type = chunk + 4;
         if (isChunk(type, "IEND")) break;
         if (isChunk(type, "IDAT")) {
-            compressed.insert(compressed.end(), chunk + 8, chunk + 8 + length);
-        } else if (!isChunk(type, "IHDR") && !(type[0] & 0x20)) {
-            // A palette, or a critical chunk we do not know.
-            return std::nullopt;
-        } else if (isChunk(type, "tRNS")) {
-            return std::nullopt;
+            if (ours) compressed.insert(compressed.end(), chunk + 8, chunk + 8 + length);
+        } else if (isChunk(type, "tRNS") || (!isChunk(type, "IHDR") && !(type[0] & 0x20))) {
+            // A transparent colour, a palette, or a critical chunk we do not know.
+            ours = false;
         }
         at += 12 + length;
     }
+    if (!ours) return {Verdict::otherKind, std::nullopt};
 
     // The filtered rows are inflated into the far end of the result, so each row can be
     // unfiltered and widened into place without overtaking the rows still to read.
-    const std::size_t width = std::size_t(header->size.width);
-    const std::size_t height = std::size_t(header->size.height);
-    const std::size_t pixel = std::size_t(bytesPerPixel(header->colorType));
+    const std::size_t width = std::size_t(header.size.width);
+    const std::size_t height = std::size_t(header.size.height);
+    const std::size_t pixel = std::size_t(bytesPerPixel(header.colorType));
     const std::size_t stride = width * pixel;
     const std::size_t filtered = height * (stride + 1);
+    if (compressed.size() < filtered / MOST_INFLATED_PER_BYTE) return {};
     const std::size_t total = std::max(width * height * 4, filtered);
-    Image image{header->size, allocatePixels((total + 3) / 4)};
+    Image image{header.size, allocatePixels((total + 3) / 4)};
     std::uint8_t* bytes = reinterpret_cast<std::uint8_t*>(image.pixels.get());
     std::uint8_t* rows = bytes + (total + 3) / 4 * 4 - filtered;
 
     thread_local Decompressor decompressor;
     if (libdeflate_zlib_decompress(decompressor.handle, compressed.data(), compressed.size(), rows, filtered,
                                    nullptr) != LIBDEFLATE_SUCCESS) {
-        return std::nullopt;
+        return {};
     }
     std::vector<std::uint8_t> scratch(stride * 2);
     std::uint8_t* current = scratch.data();
@@ -244,11 +276,11 @@ std::optional<PngReader::Image> PngReader::read(std::span<const std::uint8_t> fi
     std::fill(above, above + stride, 0);
     for (std::size_t y = 0; y < height; ++y) {
         const std::uint8_t* in = rows + y * (stride + 1);
-        if (!unfilter(in[0], in + 1, current, above, stride, pixel)) return std::nullopt;
-        toArgb(header->colorType, current, image.pixels.get() + y * width, width);
+        if (!unfilter(in[0], in + 1, current, above, stride, pixel)) return {};
+        toArgb(header.colorType, current, image.pixels.get() + y * width, width);
         std::swap(current, above);
     }
-    return image;
+    return {Verdict::read, std::move(image)};
 }
 
 }  // namespace flx

@@ -478,19 +478,21 @@ SDL_Texture* SdlRenderer::textureFor(const Ref<const Graphic>& graphic, bool smo
 
 SDL_Texture* SdlRenderer::makeTexture(const Graphic& graphic, Textures& entry) {
     if (graphic.width() <= 0 || graphic.height() <= 0) return nullptr;
+    // A placeholder's texture is its small checkerboard, stretched over the size it stands in at.
+    const PngReader::Size size = graphic.pixelSize();
     // A software texture is a surface either way; streaming, it can be read where tinted quads are blitted.
     SDL_Texture* texture = nullptr;
     {
         LargeBlocks::ForSdl forSdl;
         texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                     software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                    graphic.width(), graphic.height());
+                                    size.width, size.height);
     }
     if (!texture) {
         FLX_TRACE("could not make a texture of {}: {}", graphic.key(), SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(texture, nullptr, graphic.pixels().data(), graphic.width() * 4);
+    SDL_UpdateTexture(texture, nullptr, graphic.pixels().data(), size.width * 4);
     entry.opaque = opaque(graphic.pixels());
     // The texture holds the image now; a file's pixels can be read again should anything ask.
     graphic.releasePixels();

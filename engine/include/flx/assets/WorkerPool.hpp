@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -14,12 +16,18 @@ namespace flx {
 // the order given; the threads start with the first job.
 class WorkerPool {
 public:
+    // Longer than any job takes that is not stuck.
+    static constexpr std::chrono::seconds STUCK_AFTER{1};
+
+    // One thread fewer than the cores the process may run on, leaving one to the main loop.
+    WorkerPool();
     explicit WorkerPool(unsigned threadCount);
+    // Jobs not yet begun are dropped. Jobs running are waited for up to STUCK_AFTER; a thread
+    // still busy then is left to end with the process, so that quitting never hangs on it.
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    // One thread fewer than the machine has cores, leaving one to the main loop.
     static WorkerPool& shared();
     // Whether the calling thread is one of a pool's.
     static bool onWorker();
@@ -32,16 +40,25 @@ public:
         return result;
     }
 
+    unsigned threadCount() const { return threadCount_; }
+
 private:
+    // Kept by the threads too, for one left running past the pool.
+    struct Queue {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::condition_variable finished;
+        std::deque<std::function<void()>> jobs;
+        std::vector<bool> done;  // by thread, in the order they started
+        bool stopping = false;
+    };
+
     void post(std::function<void()> job);
-    void work();
+    static void work(const std::shared_ptr<Queue>& queue, std::size_t index);
 
     unsigned threadCount_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
+    std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
     std::vector<std::thread> threads_;
-    bool stopping_ = false;
 };
 
 }  // namespace flx

@@ -20,6 +20,8 @@ public:
     static Result run(const std::vector<std::string>& arguments);
     // Starts the program and leaves it running; it is reaped when it ends.
     static bool launch(const std::vector<std::string>& arguments);
+    // The cores this process may run on (its CPU affinity), at least one.
+    static unsigned cores();
 };
 
 }  // namespace flx

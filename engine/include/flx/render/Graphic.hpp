@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flx/render/Pixels.hpp"
+#include "flx/render/PngReader.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -17,18 +17,22 @@ namespace flx {
 class Graphic {
 public:
     // Gives the pixels of an image read from a file, again whenever they are asked for.
-    using Decode = std::function<Pixels()>;
+    using Decode = std::function<PngReader::Image()>;
 
     // Pixels made by the program, kept for the graphic's life.
     Graphic(std::string key, int width, int height, std::vector<std::uint32_t> pixels);
     // An image read from a file whose decoding may still be running: the first read of its pixels
     // waits for it. Its pixels may be let go and are decoded again when read after that.
-    Graphic(std::string key, int width, int height, std::future<Pixels> decoding, Decode decodeAgain);
+    // A placeholder's pixels are smaller than the size it stands in at, and drawn stretched to it.
+    Graphic(std::string key, int width, int height, std::future<PngReader::Image> decoding, Decode decodeAgain);
 
     const std::string& key() const { return key_; }
     int width() const { return width_; }
     int height() const { return height_; }
     std::span<const std::uint32_t> pixels() const;
+    // The size of pixels(): the graphic's own, but for a placeholder's.
+    PngReader::Size pixelSize() const;
+    // At (px, py) of the graphic's own size.
     std::uint32_t pixel(int px, int py) const;
 
     // Whether reading the pixels now would not wait for a decode.
@@ -50,7 +54,8 @@ private:
     int width_;
     int height_;
     mutable Pixels pixels_;
-    mutable std::future<Pixels> decoding_;
+    mutable PngReader::Size pixelSize_;
+    mutable std::future<PngReader::Image> decoding_;
     Decode decodeAgain_;
     std::uint64_t id_;
 };
