@@ -90,6 +90,8 @@ void LoadReplayState::create() {
                              "probably not 100% correct. expect misses and other stuff that isn't there!");
     add(versionShit);
     poggerDetails = noticeText(5, 34, "Replay Details - \nnone");
+    // Why a replay cannot be played can run long: it wraps inside the screen.
+    poggerDetails->setFieldWidth(flx::G::width - 2 * poggerDetails->x);
     add(poggerDetails);
 
     changeSelection(0);

@@ -83,6 +83,10 @@ public:
     int gfSpeed = 1;
     double health = 1;
     int combo = 0;
+    // The lowest health and the highest combo that any judgement of this play left: a play's
+    // figures alike at any frame rate, where the health at a frame's end is not.
+    double lowestHealth = 1;
+    int highestCombo = 0;
     double accuracy = 0;
     double totalNotesHit = 0;
     int totalPlayed = 0;
@@ -256,6 +260,7 @@ private:
     void atMoment(double songMs, const std::function<void()>& judgement);
     // Plays back the recorded frames that are due, each at its own recorded time.
     void playRecordedFrames();
+    bool recordedFramesLeft() const;
     void recordFlags(const std::array<bool, 4>& pressed, const std::array<bool, 4>& released) const;
     // One frame's presses and releases, live or recorded, judged at the song clock.
     void judgeLanes(const std::array<bool, 4>& pressed, const std::array<bool, 4>& released);
@@ -269,4 +274,6 @@ private:
     // The song time of each lane's press while the lane is held. Live and played back alike, a
     // lane is held from its recorded press to its recorded release.
     std::array<std::optional<double>, 4> holdStart_;
+    // The clock stands until the music, resynced behind it, reaches it.
+    bool waitsForMusic_ = false;
 };

@@ -66,10 +66,16 @@ void PlayState::atMoment(double songMs, const std::function<void()>& judgement) 
     Conductor::songPosition = now;
 }
 
+bool PlayState::recordedFramesLeft() const {
+    return std::size_t(repPresses) < rep->replay.keyPresses.size() ||
+           std::size_t(repReleases) < rep->replay.keyReleases.size();
+}
+
 // A recorded frame plays as the live one ran, at its recorded time: the notes that had passed
 // the line by then are missed, then its presses and releases are judged; health above 2 is cut
-// back as the next live frame cut it. The two lists are walked each to its own end; once both
-// are used up nothing presses or lets go any more (the keyboard never drives a playback).
+// back and health gone ends the play, as the next live frame did. The two lists are walked each
+// to its own end; once both are used up nothing presses or lets go any more (the keyboard never
+// drives a playback).
 void PlayState::playRecordedFrames() {
     const ReplayData& data = rep->replay;
     constexpr double NONE = std::numeric_limits<double>::infinity();
@@ -91,6 +97,10 @@ void PlayState::playRecordedFrames() {
             judgeLanes(pressed, released);
         });
         if (health > 2) health = 2;
+        if (health <= 0) {
+            die();
+            return;
+        }
     }
 }
 

@@ -219,6 +219,8 @@ void PlayState::updateAccuracy() {
     fc = !(misses > 0 || accuracy < 96);
     ++totalPlayed;
     accuracy = std::max(0.0, totalNotesHit / totalPlayed * 100);
+    lowestHealth = std::min(lowestHealth, health);
+    highestCombo = std::max(highestCombo, combo);
 }
 
 std::string PlayState::generateRanking() const {

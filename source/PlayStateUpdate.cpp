@@ -15,6 +15,7 @@
 #include "flx/util/Math.hpp"
 
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -92,7 +93,9 @@ void PlayState::update(double elapsed) {
 
     songCues();
 
-    if (health <= 0) die();
+    // A playback decides at its recorded frames instead (they close the live frames), once any
+    // are left: a miss and the hit that made up for it in one live frame may fall in two of its own.
+    if (health <= 0 && !(loadRep && recordedFramesLeft())) die();
 
     if (!unspawnNotes.empty() && unspawnNotes.front()->strumTime - Conductor::songPosition < 1500) {
         notes->add(unspawnNotes.front());
@@ -158,7 +161,20 @@ void PlayState::advanceSongClock() {
         }
         return;
     }
-    Conductor::songPosition += flx::G::elapsed * 1000;
+    if (waitsForMusic_) {
+        const flx::Ref<flx::Sound>& music = flx::G::sound->music;
+        const bool playing = music && music->playing();
+        waitsForMusic_ = playing && music->time() < Conductor::songPosition;
+        if (waitsForMusic_) {
+            // Still, it moves a hair each frame: no two frames share a moment, so a replay tells
+            // the presses of each apart.
+            Conductor::songPosition = std::nextafter(Conductor::songPosition, HUGE_VAL);
+        } else {
+            Conductor::songPosition = playing ? music->time() : Conductor::songPosition + flx::G::elapsed * 1000;
+        }
+    } else {
+        Conductor::songPosition += flx::G::elapsed * 1000;
+    }
     songPositionBar = Conductor::songPosition;
     if (!paused) {
         const int ticks = int(flx::G::game->ticks());
@@ -244,8 +260,11 @@ void PlayState::resyncVocals() {
     flx::Sound& music = *flx::G::sound->music;
     vocals->pause();
     music.play();
-    Conductor::songPosition = music.time();
-    vocals->setTime(Conductor::songPosition);
+    // The clock never runs back: what it has judged stays judged, and a replay meets its events
+    // in the order they were played. Music behind the clock is waited for; music ahead is joined.
+    waitsForMusic_ = music.playing() && music.time() < Conductor::songPosition;
+    if (music.playing() && !waitsForMusic_) Conductor::songPosition = music.time();
+    vocals->setTime(music.time());
     vocals->play();
     presence(songDetails(detailsText), accuracyLine("\n"), false);
 }

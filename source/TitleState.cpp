@@ -64,6 +64,9 @@ void TitleState::create() {
             FLX_TRACE("{}", error.what());
         }
     }
+    // What a replay write or an editor save killed midway left, as the save slot does for its own.
+    flx::FileSystem::removeUnfinishedWrites(replays);
+    flx::FileSystem::removeUnfinishedWrites(flx::FileSystem::workingDirectory());
     PlayerSettings::init();
     if (!presenceStarted) {
         // Once per run; the launcher shuts it down when the game ends.

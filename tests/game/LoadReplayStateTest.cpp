@@ -145,6 +145,8 @@ TEST_F(ReplayLoader, UnreadableReplaysAreNotPlayed) {
         EXPECT_EQ(PlayState::SONG, nullptr);
         EXPECT_EQ(loader.poggerDetails->text().rfind("This replay cannot be played:\n", 0), 0u)
             << loader.poggerDetails->text();
+        // However long the reason, it wraps inside the screen.
+        EXPECT_LE(loader.poggerDetails->x + loader.poggerDetails->width, flx::G::width) << loader.poggerDetails->text();
         tap(*game.harness, SDL_SCANCODE_DOWN);
     }
     game.harness->frames(30);

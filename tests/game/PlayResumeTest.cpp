@@ -146,11 +146,14 @@ TEST_F(PlayResume, AfterTheSongStartedTheVocalsAreResyncedAndTheTimeLeftShown) {
     pause();
     EXPECT_EQ(presences().back(),
               activity("PAUSED on Tutorial (Normal) (GFC) AA.", "Acc: 98.46% | Score: 700 | Misses: 0"));
-    // Let the clock wander off the music while paused.
+    // Let the clock wander ahead of the music while paused: it waits for the music rather than
+    // run back, and the vocals go with the music.
     Conductor::songPosition += 400;
+    const double clock = Conductor::songPosition;
     resume();
     const double music = flx::G::sound->music->time();
-    EXPECT_NEAR(Conductor::songPosition, music, 2 * 1000.0 / 120);
+    EXPECT_NEAR(Conductor::songPosition, clock, 1e-6);
+    EXPECT_NEAR(music, clock - 400, 2 * 1000.0 / 120);
     EXPECT_NEAR(ps.vocals->time(), music, 2 * 1000.0 / 120);
     EXPECT_TRUE(ps.vocals->playing());
 
@@ -170,7 +173,10 @@ TEST_F(PlayResume, AfterTheSongStartedTheVocalsAreResyncedAndTheTimeLeftShown) {
                 (ps.songLength - Conductor::songPosition) / 1000, 1.5)
         << "the time left";
 
-    // The step's presence during the song.
+    // Once the music is there the clock goes on with it, and the steps report.
+    ASSERT_TRUE(driver.runUntil([&] { return Conductor::songPosition > clock + 1; }, 1));
+    EXPECT_NEAR(Conductor::songPosition, flx::G::sound->music->time(), 2 * 1000.0 / 120);
+    presences();
     ASSERT_TRUE(driver.runUntil([&] { return !presences().empty(); }, 1));
     driver.game.harness->frames(20);
     Json step = presences().back();

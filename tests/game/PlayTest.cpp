@@ -22,7 +22,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -50,8 +52,8 @@ struct KeyAction {
 // What a play left: its counters, and the fate of each player note in chart order: the rating of
 // a hit note, "held" for a hit hold piece, "-" for one not hit.
 struct Outcome {
-    int sicks, goods, bads, shits, misses, combo, songScore, totalPlayed;
-    double health, accuracy;
+    int sicks, goods, bads, shits, misses, combo, highestCombo, songScore, totalPlayed;
+    double health, lowestHealth, accuracy;
     std::vector<std::string> notes;
 };
 
@@ -62,9 +64,11 @@ void expectSameOutcome(const Outcome& back, const Outcome& live) {
     EXPECT_EQ(back.shits, live.shits);
     EXPECT_EQ(back.misses, live.misses);
     EXPECT_EQ(back.combo, live.combo);
+    EXPECT_EQ(back.highestCombo, live.highestCombo);
     EXPECT_EQ(back.songScore, live.songScore);
     EXPECT_EQ(back.totalPlayed, live.totalPlayed);
     EXPECT_DOUBLE_EQ(back.health, live.health);
+    EXPECT_DOUBLE_EQ(back.lowestHealth, live.lowestHealth);
     EXPECT_NEAR(back.accuracy, live.accuracy, 1e-9) << "the same points, at most summed in another order";
     ASSERT_EQ(back.notes.size(), live.notes.size());
     const auto differs = std::ranges::mismatch(back.notes, live.notes).in1;
@@ -137,6 +141,18 @@ std::vector<KeyAction> randomPlayer(const std::vector<flx::Ref<Note>>& heads, un
     return actions;
 }
 
+// The length of a play's next frame in ms, from the clock where it stands.
+using FrameLengths = std::function<double(double clock)>;
+
+FrameLengths every(double frameMs) {
+    return [frameMs](double) { return frameMs; };
+}
+
+FrameLengths unevenFrames(unsigned seed, double shortest, double longest) {
+    auto rng = std::make_shared<std::mt19937>(seed);
+    return [rng, shortest, longest](double) { return std::uniform_real_distribution<double>(shortest, longest)(*rng); };
+}
+
 // One song on the real start-up chain: the chart chosen as the freeplay menu chooses it, the play
 // entered through the state-switch routine, the clock stepped frame by frame.
 class Play : public ::testing::Test {
@@ -196,18 +212,50 @@ protected:
         runFrames(FRAME_MS, songMs);
     }
 
-    // Frames of that length until the clock stands on the time. The keys of the actions go down
-    // and up before the first frame that reaches their time, which records them.
     void runFrames(double frameMs, double songMs, const std::vector<KeyAction>& actions = {}) {
+        runFrames(every(frameMs), songMs, actions);
+    }
+
+    // Frames of those lengths until the clock stands on the time. The keys of the actions go down
+    // and up before the first frame that reaches their time, which records them. The frame that
+    // reaches a pause moment also presses Enter; in the pause menu the lanes are let go, then its
+    // Resume goes back to the song.
+    void runFrames(const FrameLengths& lengths, double songMs, const std::vector<KeyAction>& actions = {},
+                   std::vector<double> pauses = {}) {
+        std::set<int> down;
         std::size_t next = 0;
         while (Conductor::songPosition < songMs && !play->paused) {
-            const double length = std::min(frameMs, songMs - Conductor::songPosition);
-            for (; next < actions.size() && actions[next].time < Conductor::songPosition + length; ++next) {
+            const double length = std::min(lengths(Conductor::songPosition), songMs - Conductor::songPosition);
+            const double reach = Conductor::songPosition + length;
+            for (; next < actions.size() && actions[next].time < reach; ++next) {
                 const int key = LANE_KEYS[std::size_t(actions[next].lane)];
-                actions[next].press ? game.harness->pressKey(key) : game.harness->releaseKey(key);
+                if (actions[next].press) {
+                    game.harness->pressKey(key);
+                    down.insert(key);
+                } else if (down.erase(key) > 0) {
+                    game.harness->releaseKey(key);
+                }
+            }
+            const bool pausing = !pauses.empty() && pauses.front() < reach;
+            if (pausing) {
+                pauses.erase(pauses.begin());
+                game.harness->pressKey(SDL_SCANCODE_RETURN);
             }
             frame(length);
+            if (pausing) pauseAndResume(down);
         }
+    }
+
+    void pauseAndResume(std::set<int>& down) {
+        ASSERT_TRUE(play->paused);
+        game.harness->releaseKey(SDL_SCANCODE_RETURN);
+        for (int key : down) game.harness->releaseKey(key);
+        down.clear();
+        for (int i = 0; i < 30; ++i) frame(FRAME_MS);
+        game.harness->pressKey(SDL_SCANCODE_RETURN);
+        frame(FRAME_MS);
+        game.harness->releaseKey(SDL_SCANCODE_RETURN);
+        ASSERT_FALSE(play->paused);
     }
 
     void frame(double ms) {
@@ -221,8 +269,9 @@ protected:
     }
 
     Outcome outcome() const {
-        Outcome left{PlayState::sicks,   PlayState::goods, PlayState::bads,  PlayState::shits,   PlayState::misses,
-                     play->combo,        play->songScore,  play->totalPlayed, play->health,      play->accuracy,
+        Outcome left{PlayState::sicks,     PlayState::goods,   PlayState::bads,    PlayState::shits,
+                     PlayState::misses,    play->combo,        play->highestCombo, play->songScore,
+                     play->totalPlayed,    play->health,       play->lowestHealth, play->accuracy,
                      {}};
         for (const flx::Ref<Note>& note : everyPlayerNote) {
             left.notes.push_back(!note->wasGoodHit ? "-" : note->isSustainNote ? "held" : note->rating);
@@ -437,8 +486,8 @@ TEST_F(Play, MashingCostsHealth) {
     EXPECT_TRUE(next->wasGoodHit);
 }
 
-// A seeded player plays three charts of different tempos live at 120 frames a second; its
-// replay, saved and read back from the file, plays back at other frame rates note for note.
+// Live plays, steady at 120 frames a second, uneven, paused and one made to come near death,
+// are saved, read back from the file and played back at other frame rates note for note.
 TEST_F(Play, ReplayPlaysBackTheLivePlayAtAnyFrameRate) {
     struct Chart {
         std::string song;
@@ -446,27 +495,85 @@ TEST_F(Play, ReplayPlaysBackTheLivePlayAtAnyFrameRate) {
         int week;
         std::size_t sections;
     };
+    // Eight misses leave 0.08 of health; then one 50 ms frame holds a miss (down to -0.035) and
+    // the sick hit that brings it back (0.065): the live play lives.
+    const double nearDeathHit = 3100;
+    auto nearDeathChart = [this, nearDeathHit] {
+        chooseNotes({{1000, 0, 0}});
+        enterPlay();
+        const Note& probe = *everyPlayerNote.front();
+        const double leaves = (play->strumLine->y + probe.height) / (0.45 * flx::Math::roundDecimal(PlayState::SONG->speed(), 2));
+        nlohmann::json notes = nlohmann::json::array();
+        for (int i = 0; i < 8; ++i) notes.push_back({300 + 150 * i, i % 2, 0});
+        notes.push_back({nearDeathHit - 25 - leaves, 2, 0});
+        notes.push_back({nearDeathHit, 3, 0});
+        chooseNotes(notes);
+    };
+    auto nearDeathFrames = [nearDeathHit](double clock) {
+        const double wide = nearDeathHit - 50;
+        if (clock < wide - 1e-6) return std::min(FRAME_MS, wide - clock);
+        if (clock < nearDeathHit - 1e-6) return nearDeathHit - clock;
+        return FRAME_MS;
+    };
+    struct LivePlay {
+        std::string name;
+        std::function<void()> choose;
+        unsigned playerSeed;  // 0: only the near-death hit is pressed
+        FrameLengths frames;
+        std::vector<double> pausesAt;  // fractions of the song: the press of the next hold note pauses too
+    };
+    auto chart = [](Chart c) {
+        return [c] {
+            chooseChart(c.song, c.difficulty, c.week);
+            auto& sections = PlayState::SONG->json()["notes"];
+            sections.erase(sections.begin() + long(c.sections), sections.end());
+        };
+    };
+    const std::vector<LivePlay> plays{
+        {"steady", chart({"Tutorial", 1, 0, 16}), 7, every(FRAME_MS), {}},
+        {"steady", chart({"High", 2, 4, 16}), 7, every(FRAME_MS), {}},
+        {"steady", chart({"Milf", 2, 4, 22}), 7, every(FRAME_MS), {}},
+        {"uneven", chart({"Milf", 2, 4, 22}), 11, unevenFrames(1, 1, 50), {}},
+        {"paused", chart({"High", 2, 4, 16}), 7, every(FRAME_MS), {0.4, 0.7}},
+        {"near death", nearDeathChart, 0, nearDeathFrames, {}},
+    };
     Outcome all{};
     std::size_t mashes = 0;
-    for (const Chart& chart : {Chart{"Tutorial", 1, 0, 16}, Chart{"High", 2, 4, 16}, Chart{"Milf", 2, 4, 22}}) {
-        SCOPED_TRACE(chart.song);
-        auto choose = [&chart] {
-            chooseChart(chart.song, chart.difficulty, chart.week);
-            auto& sections = PlayState::SONG->json()["notes"];
-            sections.erase(sections.begin() + long(chart.sections), sections.end());
-        };
-        choose();
+    for (const LivePlay& c : plays) {
+        SCOPED_TRACE(c.name);
+        c.choose();
         PlayState& live = enterPlay();
+        SCOPED_TRACE(PlayState::SONG->song());
         const double end = everyPlayerNote.back()->strumTime + 1000;
+        std::vector<KeyAction> actions = c.playerSeed ? randomPlayer(playerNotes, c.playerSeed)
+                                                      : std::vector<KeyAction>{{nearDeathHit - 10, 3, true},
+                                                                               {nearDeathHit + 30, 3, false}};
+        std::vector<double> pauses;
+        for (double at : c.pausesAt) {
+            const auto hold = std::ranges::find_if(playerNotes, [&](const flx::Ref<Note>& note) {
+                return note->sustainLength > 0 && note->strumTime > end * at;
+            });
+            ASSERT_NE(hold, playerNotes.end());
+            const Note& head = **hold;
+            const auto press = std::ranges::min_element(actions, {}, [&head](const KeyAction& a) {
+                return a.press && a.lane == head.noteData ? std::abs(a.time - head.strumTime) : 1e9;
+            });
+            pauses.push_back(press->time);
+        }
         {
             testsupport::TraceCapture traces;
-            runFrames(FRAME_MS, end, randomPlayer(playerNotes, 7));
+            flx::G::random.seed(1);  // no pause turns out the rare other pause screen
+            runFrames(c.frames, end, actions, pauses);
             mashes += std::ranges::count_if(traces.lines(), [](const std::string& line) {
                 return line.find(": mash ") != std::string::npos;
             });
         }
         ASSERT_GT(live.health, 0) << "the live play lived to the end";
         const Outcome played = outcome();
+        if (c.name == "near death") {
+            EXPECT_NEAR(played.health, 0.065, 1e-9);
+            EXPECT_NEAR(played.lowestHealth, -0.035, 1e-9);
+        }
         all.goods += played.goods;
         all.bads += played.bads;
         all.shits += played.shits;
@@ -477,11 +584,11 @@ TEST_F(Play, ReplayPlaysBackTheLivePlayAtAnyFrameRate) {
         std::vector<std::filesystem::path> saved;
         for (const auto& entry : std::filesystem::directory_iterator("assets/replays")) saved.push_back(entry.path());
         ASSERT_EQ(saved.size(), 1u);
-        for (double fps : {60.0, 120.0, 144.0, 240.0}) {
+        for (double fps : {20.0, 60.0, 144.0, 240.0}) {
             SCOPED_TRACE(fps);
             PlayState::rep = Replay::LoadReplay(saved[0].filename().string());
             PlayState::loadRep = true;
-            choose();
+            c.choose();
             enterPlay();
             runFrames(1000 / fps, end);
             expectSameOutcome(outcome(), played);
@@ -489,7 +596,7 @@ TEST_F(Play, ReplayPlaysBackTheLivePlayAtAnyFrameRate) {
         PlayState::loadRep = false;
         std::filesystem::remove(saved[0]);
     }
-    // The player gave every judgement a try.
+    // The players gave every judgement a try.
     EXPECT_GE(all.goods, 2);
     EXPECT_GE(all.bads, 3);
     EXPECT_GE(all.shits, 3);
@@ -559,27 +666,35 @@ TEST_F(Play, PlaybackRecordsNothing) {
     EXPECT_FALSE(PlayState::loadRep);
 }
 
-// The clock runs free on the frame time; at a step the music's own time pulls it back once they
-// are more than 20 ms apart.
-TEST_F(Play, MusicDriftingPastTwentyMsPullsTheClockBack) {
+// The clock runs free on the frame time; at a step the music's own time corrects it once they are
+// more than 20 ms apart: music ahead is joined, music behind is waited for, and the clock never
+// runs back.
+TEST_F(Play, MusicDriftingPastTwentyMsMovesTheClockOnlyForward) {
     start("Bopeebo");
     advanceTo(2000);
     struct Case {
-        double drift;
-        bool pulled;
+        double behind;  // the music behind the clock, in ms
+        double clockAfter;  // from the step boundary, once the step handler has run
     };
-    for (const Case& c : {Case{10, false}, Case{25, true}}) {
+    for (const Case& c : {Case{10, 2}, Case{-25, 27}, Case{25, 1}}) {
+        SCOPED_TRACE(c.behind);
         const double step = Conductor::stepCrochet;
         const double boundary = (std::floor(Conductor::songPosition / step) + 2) * step;
         // The frame after the one that crosses the step calls the step handler.
         advanceTo(boundary - 2);
         frame(3);
-        flx::G::sound->music->setTime(Conductor::songPosition - c.drift);
+        flx::G::sound->music->setTime(Conductor::songPosition - c.behind);
         frame(1);
-        if (c.pulled) {
-            EXPECT_NEAR(Conductor::songPosition, boundary + 2 - c.drift, 2.5);
-        } else {
-            EXPECT_NEAR(Conductor::songPosition, boundary + 2, 1e-6);
+        EXPECT_NEAR(Conductor::songPosition, boundary + c.clockAfter, 1.5);
+        if (c.behind > 20) {
+            const double held = Conductor::songPosition;
+            frame(5);
+            const double waited = Conductor::songPosition;
+            frame(5);
+            EXPECT_NEAR(Conductor::songPosition, held, 1e-6) << "the clock waits for the music";
+            EXPECT_GT(Conductor::songPosition, waited) << "yet no two frames share a moment";
+            advanceTo(held + 30);
+            EXPECT_NEAR(Conductor::songPosition, flx::G::sound->music->time(), FRAME_MS) << "then goes on with it";
         }
     }
 }
