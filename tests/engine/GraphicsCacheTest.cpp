@@ -68,7 +68,9 @@ TEST_F(GraphicsCacheTest, ClearUnusedKeepsWhatIsStillHeld) {
     const std::string heldPath = write("held.png", testsupport::writePng(3, 3, {6, 4}));
     const std::string droppedPath = write("dropped.png", testsupport::writePng(3, 3, {6, 4}));
     auto held = flx::GraphicsCache::get(heldPath);
-    flx::GraphicsCache::get(droppedPath);
+    // Decoded first: a decode still running when the files go would trace into the next test.
+    held->pixels();
+    flx::GraphicsCache::get(droppedPath)->pixels();
     flx::GraphicsCache::clearUnused();
     EXPECT_EQ(flx::GraphicsCache::get(heldPath), held);
     EXPECT_FALSE(flx::GraphicsCache::has(droppedPath));
@@ -93,6 +95,6 @@ TEST_F(GraphicsCacheTest, DamagedDataAfterAGoodHeaderShowsTheCheckerboardAtItsSi
     EXPECT_EQ(graphic->pixel(0, 0), flx::Color::MAGENTA);
     EXPECT_EQ(graphic->pixel(8, 0), flx::Color::BLACK);
     flx::Trace::setSink({});
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
     EXPECT_NE(lines[0].find("damaged.png"), std::string::npos);
 }

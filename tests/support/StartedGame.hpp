@@ -3,6 +3,7 @@
 #include "Launcher.hpp"
 #include "Main.hpp"
 #include "ManifestResources.hpp"
+#include "Paths.hpp"
 #include "PlayerSettings.hpp"
 #include "TitleState.hpp"
 
@@ -115,6 +116,7 @@ private:
         flx::TransitionableState::skipNextTransIn = false;
         flx::TransitionableState::skipNextTransOut = false;
         flx::G::save = flx::Save();
+        Paths::currentLevel.reset();
         flx::AtlasFrames::clearCache();
         flx::GraphicsCache::clear();
         flx::Assets::reset();
