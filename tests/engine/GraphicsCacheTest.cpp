@@ -112,6 +112,6 @@ TEST_F(GraphicsCacheTest, DamagedDataAfterAGoodHeaderShowsTheCheckerboardAtItsSi
         flx::GraphicsCache::clear();
     }
     flx::Trace::setSink({});
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
     EXPECT_NE(lines[0].find("damaged.png"), std::string::npos);
 }

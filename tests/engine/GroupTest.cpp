@@ -62,9 +62,11 @@ TEST(Group, DestroyIsIdempotentAndSafeAfterwards) {
     group.destroy();
     EXPECT_TRUE(member->destroyed());
     EXPECT_FALSE(member->exists);
+    EXPECT_EQ(group.length(), 0u) << "the group let go of its members";
+    member->velocity.y = 100;
     group.update(0.1);
     group.draw();
-    member->update(0.1);
+    EXPECT_DOUBLE_EQ(member->y, 1) << "a destroyed group moves nothing";
 }
 
 TEST(Object, MotionUsesTheMidpointRuleAndTheSpeedCap) {

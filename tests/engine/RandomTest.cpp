@@ -23,7 +23,11 @@ TEST(Random, DrawsStayWithinTheirBoundsAndReachBothEnds) {
     }
     EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
     EXPECT_EQ(random.integer(5, 5), 5);
-    EXPECT_LE(random.integer(INT_MIN, INT_MAX), INT_MAX);
+    // The whole int range: its span does not fit in an int.
+    random.inject({0.0, 0.5, 1 - 0x1.0p-53});
+    EXPECT_EQ(random.integer(INT_MIN, INT_MAX), INT_MIN);
+    EXPECT_EQ(random.integer(INT_MIN, INT_MAX), 0);
+    EXPECT_EQ(random.integer(INT_MIN, INT_MAX), INT_MAX);
 }
 
 TEST(Random, SameSeedSameSequence) {

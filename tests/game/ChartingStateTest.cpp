@@ -249,6 +249,19 @@ TEST_F(Editor, MouseAddsSelectsAndDeletesNotesInTheirOwnColumn) {
     EXPECT_EQ(state.dummyArrow->x, 80);
 }
 
+// With nothing selected, undo brings back the note deleted last, in its own column.
+TEST_F(Editor, UndoBringsBackTheLastDeletedNote) {
+    ChartingState& state = open(chart(120, section({"[250,1,0],[500,5,0]"})));
+    ASSERT_FALSE(state.curSelectedNote);
+    clickWorld(60, 100);
+    ASSERT_EQ(notesOf(0).size(), 1u);
+    tap(SDL_SCANCODE_Z, {SDL_SCANCODE_LCTRL});
+    const std::vector<SectionNote> notes = notesOf(0);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_DOUBLE_EQ(notes[1].noteData, 1);
+    EXPECT_DOUBLE_EQ(notes[1].strumTime, 250);
+}
+
 TEST_F(Editor, TwoEqualNotesInARowNeedTwoDeletions) {
     ChartingState& state = open(chart(120, section({"[250,1,0],[250,1,0],[250,5,0]"})));
     clickWorld(60, 100);

@@ -46,6 +46,19 @@ TEST(Conductor, TempoMapMarksWhereEachNewTempoStarts) {
     EXPECT_EQ(Conductor::bpm, 100) << "mapping leaves the current tempo alone";
 }
 
+// Each section adds its own length in steps, so a change after short sections starts earlier.
+TEST(Conductor, TempoMapCountsEachSectionsOwnLength) {
+    struct Case { std::vector<int> steps; int stepTime; double songTime; };
+    for (const Case& c : {Case{{8}, 8, 1200}, Case{{12}, 12, 1800}, Case{{8, 12}, 20, 3000}, Case{{16, 4}, 20, 3000}}) {
+        std::string sections;
+        for (int steps : c.steps) sections += section(steps, false, 100) + ",";
+        Conductor::mapBPMChanges(chartWith("100", sections + section(16, true, 200)));
+        ASSERT_EQ(Conductor::bpmChangeMap.size(), 1u);
+        EXPECT_EQ(Conductor::bpmChangeMap[0].stepTime, c.stepTime) << sections;
+        EXPECT_DOUBLE_EQ(Conductor::bpmChangeMap[0].songTime, c.songTime) << sections;
+    }
+}
+
 TEST(Conductor, TempoMapEdgeCases) {
     Conductor::mapBPMChanges(chartWith("100", section(16, true, 150)));
     ASSERT_EQ(Conductor::bpmChangeMap.size(), 1u);

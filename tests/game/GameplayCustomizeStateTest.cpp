@@ -103,9 +103,9 @@ TEST_F(Placement, DragAndReleaseOverThePopUpSavesItsPlace) {
     auto text = flx::FileSystem::readText(flx::G::save.filePath());
     ASSERT_TRUE(text);
     const nlohmann::json disk = nlohmann::json::parse(*text);
-    EXPECT_EQ(disk["changedHit"], true);
-    EXPECT_EQ(disk["changedHitX"], savedX);
-    EXPECT_EQ(disk["changedHitY"], savedY);
+    EXPECT_EQ(disk.value("changedHit", nlohmann::json()), true);
+    EXPECT_EQ(disk.value("changedHitX", nlohmann::json()), savedX);
+    EXPECT_EQ(disk.value("changedHitY", nlohmann::json()), savedY);
 
     // The next visit shows it where it was left.
     GameplayCustomizeState& again = enterScreen();

@@ -237,7 +237,7 @@ TEST_F(Options, FpsCapStaysWithinItsRangeAndSurvivesARestart) {
     ASSERT_EQ(game->main->getFPSCap(), 290);
 
     const nlohmann::json saved = onDisk();
-    EXPECT_EQ(saved["fpsCap"], 290);
+    EXPECT_EQ(saved.value("fpsCap", nlohmann::json()), 290);
     game.reset();
     game.emplace(testsupport::StartOptions{.saved = saved});
     EXPECT_EQ(game->main->getFPSCap(), 290);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 TEST(PlayState, NearlyEqualsRoundsToOneDecimalFirst) {
@@ -49,7 +50,20 @@ TEST(PlayState, RankingLabelAndGrade) {
         play.accuracy = c.accuracy;
         EXPECT_EQ(play.generateRanking(), c.ranking) << c.accuracy;
     }
+    // Each grade from its floor up, the one below it just under.
     PlayState::misses = PlayState::goods = PlayState::bads = PlayState::shits = 0;
+    const std::vector<std::pair<double, std::string>> floors{
+        {99.9935, "AAAAA"}, {99.98, "AAAA:"}, {99.97, "AAAA."}, {99.955, "AAAA"}, {99.9, "AAA:"},
+        {99.8, "AAA."},     {99.7, "AAA"},    {99, "AA:"},      {96.5, "AA."},    {93, "AA"},
+        {90, "A:"},         {85, "A."},       {80, "A"},        {70, "B"},        {60, "C"},
+    };
+    for (std::size_t i = 0; i < floors.size(); ++i) {
+        const auto& [floor, grade] = floors[i];
+        play.accuracy = floor;
+        EXPECT_EQ(play.generateRanking(), "(MFC) " + grade) << floor;
+        play.accuracy = floor - 0.0005;
+        EXPECT_EQ(play.generateRanking(), "(MFC) " + (i + 1 < floors.size() ? floors[i + 1].second : "D")) << floor;
+    }
 }
 
 TEST(PlayState, RatingWindowsWithTheBandBetweenSickAndGood) {

@@ -6,6 +6,7 @@
 #include "PlaySelection.hpp"
 #include "PlayState.hpp"
 #include "ScreenDriver.hpp"
+#include "Song.hpp"
 #include "ScreenInput.hpp"
 #include "StoryMenuState.hpp"
 
@@ -224,6 +225,24 @@ TEST_F(SongEnd, NextStorySongAndTheLightsOutAfterEggnog) {
         EXPECT_EQ(next.y, camera.y);
         EXPECT_EQ(PlayState::prevCamFollow, nullptr);
         flx::TransitionableState::skipNextTransIn = flx::TransitionableState::skipNextTransOut = false;
+    }
+}
+
+// The next song of the week is read at the week's difficulty.
+TEST_F(SongEnd, NextStorySongIsTheChartOfTheWeeksDifficulty) {
+    for (int difficulty : {0, 1, 2}) {
+        SCOPED_TRACE(difficulty);
+        PlayState::isStoryMode = true;
+        PlayState::storyPlaylist = {"Bopeebo", "Fresh"};
+        start("Bopeebo", 1);
+        PlayState::storyDifficulty = difficulty;
+        play->endSong();
+        ASSERT_EQ(PlayState::SONG->song(), "Fresh");
+        for (int other : {0, 1, 2}) {
+            const SongData chart = Song::loadFromJson(Highscore::formatSong("fresh", other), "fresh");
+            EXPECT_EQ(PlayState::SONG->json() == chart.json(), other == difficulty) << other;
+        }
+        ASSERT_TRUE(driver.runUntil([&] { return driver.game.harness->stateAs<PlayState>() != play.get(); }));
     }
 }
 

@@ -231,6 +231,47 @@ TEST_F(StageEvents, CityLightsAndTheEarliestTrain) {
     EXPECT_EQ(ps.trainCooldown, -4) << "no count while the train runs";
 }
 
+// What the play screen shows of where the play stands: the train comes only after more than eight
+// beats of cooldown, the player's icon shows its losing face below 20 % health (the opponent's
+// above 80 %), and the camera looks a little inward of the section's singer.
+TEST_F(StageEvents, TrainCooldownIconFacesAndCameraTarget) {
+    BeatProbe& ps = start(fixtureChart("Pico", "pico", {false, true}), 3);
+    struct Cooldown {
+        int before;
+        bool starts;
+    };
+    for (const Cooldown& c : {Cooldown{7, false}, Cooldown{8, true}}) {
+        ps.trainCooldown = c.before;
+        // The light, the train's chance, its next cooldown.
+        flx::G::random.inject({0.0, 0.0, 0.0});
+        ps.beat(12);
+        EXPECT_EQ(ps.trainMoving, c.starts) << c.before;
+    }
+
+    struct Faces {
+        double health;
+        int player;
+        int opponent;
+    };
+    for (const Faces& f : {Faces{1, 0, 0}, Faces{0.41, 0, 0}, Faces{0.39, 1, 0}, Faces{1.59, 0, 0}, Faces{1.61, 0, 1}}) {
+        ps.health = f.health;
+        frames(1);
+        EXPECT_EQ(ps.iconP1->animation.curAnim()->curFrame(), f.player) << f.health;
+        EXPECT_EQ(ps.iconP2->animation.curAnim()->curFrame(), f.opponent) << f.health;
+    }
+
+    struct Target {
+        double songMs;
+        const Character* singer;
+        flx::Point offset;
+    };
+    for (const Target& t : {Target{300, ps.dad.get(), {150, -100}}, Target{2700, ps.boyfriend.get(), {-100, -100}}}) {
+        while (Conductor::songPosition < t.songMs) frames(1);
+        const flx::Point mid = t.singer->getGraphicMidpoint();
+        EXPECT_EQ(flx::Point(ps.camFollow->x - mid.x, ps.camFollow->y - mid.y), t.offset) << t.songMs;
+    }
+}
+
 // A pass from the sound's 4.7 s mark: one step per 1/24 s gathered, at most one a frame, eight
 // cars round, then back off screen to the right.
 TEST_F(StageEvents, TrainPassStepsWithTheFrameRate) {

@@ -32,13 +32,10 @@ using Texts = std::vector<std::string>;
 
 // The game's statics as a fresh run has them.
 void freshRun() {
-    TitleState::initialized = false;
     TitleState::versionFile = "";
     TitleState::versionCheckOptions = {};
     OutdatedSubState::needVer = "IDFK LOL";
     OutdatedSubState::leftState = false;
-    flx::TransitionableState::defaultTransIn = nullptr;
-    flx::TransitionableState::defaultTransOut = nullptr;
 }
 
 class TitleScreen : public ::testing::Test {

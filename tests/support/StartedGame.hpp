@@ -3,12 +3,17 @@
 #include "Launcher.hpp"
 #include "Main.hpp"
 #include "ManifestResources.hpp"
+#include "Paths.hpp"
 #include "PlayerSettings.hpp"
+#include "TitleState.hpp"
 
+#include "flx/anim/AtlasFrames.hpp"
 #include "flx/assets/Assets.hpp"
 #include "flx/core/G.hpp"
 #include "flx/core/TransitionableState.hpp"
+#include "flx/platform/EventPump.hpp"
 #include "flx/platform/FileSystem.hpp"
+#include "flx/render/GraphicsCache.hpp"
 #include "flx/save/Save.hpp"
 #include "flx/testing/Harness.hpp"
 
@@ -88,7 +93,10 @@ private:
         flx::G::save = flx::Save();
         flx::Assets::reset();
         ManifestResources::init(&config_);
-        Launcher::preload();
+        // The loading screen pumps events between libraries, as the launcher's does: what SDL
+        // announced before the game began is gone by the time the game starts.
+        flx::EventPump events;
+        Launcher::preload([&events](int, int) { events.poll(); });
         main = Launcher::start(stageWidth, stageHeight,
                                [this](const flx::GameConfig& gameConfig, flx::Ref<flx::State> initial) -> flx::Game& {
                                    harness = std::make_unique<flx::testing::Harness>(std::move(initial), gameConfig);
@@ -101,9 +109,16 @@ private:
         Launcher::stop(std::move(main));
         harness.reset();
         PlayerSettings::reset();
+        // The first title screen of a run plays the intro and sets up the default transitions.
+        TitleState::initialized = false;
+        flx::TransitionableState::defaultTransIn = nullptr;
+        flx::TransitionableState::defaultTransOut = nullptr;
         flx::TransitionableState::skipNextTransIn = false;
         flx::TransitionableState::skipNextTransOut = false;
         flx::G::save = flx::Save();
+        Paths::currentLevel.reset();
+        flx::AtlasFrames::clearCache();
+        flx::GraphicsCache::clear();
         flx::Assets::reset();
         flx::Save::forgetSlots();
     }
