@@ -13,25 +13,27 @@ std::size_t areaOf(int width, int height) { return std::size_t(width) * std::siz
 
 Graphic::Graphic(std::string key, int width, int height, std::vector<std::uint32_t> pixels)
     : key_(std::move(key)), width_(width), height_(height), pixels_(allocatePixels(areaOf(width, height))),
-      id_(nextId++) {
+      fromFile_(false), id_(nextId++) {
     const std::size_t area = areaOf(width, height);
     const std::size_t given = std::min(pixels.size(), area);
     std::copy_n(pixels.begin(), given, pixels_.get());
     std::fill(pixels_.get() + given, pixels_.get() + area, 0u);
 }
 
-Graphic::Graphic(std::string key, int width, int height, std::future<Pixels> decoding, Decode decodeAgain)
-    : key_(std::move(key)), width_(width), height_(height), decoding_(std::move(decoding)),
-      decodeAgain_(std::move(decodeAgain)), id_(nextId++) {}
+Graphic::Graphic(std::string key, int width, int height, std::future<Pixels> decoding)
+    : key_(std::move(key)), width_(width), height_(height), decoding_(std::move(decoding)), fromFile_(true),
+      id_(nextId++) {}
 
 std::span<const std::uint32_t> Graphic::pixels() const {
-    if (!pixels_) pixels_ = decoding_.valid() ? decoding_.get() : decodeAgain_();
+    if (!pixels_ && decoding_.valid()) pixels_ = decoding_.get();
+    if (!pixels_) return {};
     return {pixels_.get(), areaOf(width_, height_)};
 }
 
 std::uint32_t Graphic::pixel(int px, int py) const {
-    if (px < 0 || py < 0 || px >= width_ || py >= height_) return 0;
-    return pixels()[std::size_t(py) * std::size_t(width_) + std::size_t(px)];
+    const auto all = pixels();
+    if (px < 0 || py < 0 || px >= width_ || py >= height_ || all.empty()) return 0;
+    return all[std::size_t(py) * std::size_t(width_) + std::size_t(px)];
 }
 
 bool Graphic::pixelsReady() const {
@@ -39,7 +41,7 @@ bool Graphic::pixelsReady() const {
 }
 
 void Graphic::releasePixels() const {
-    if (!decodeAgain_) return;
+    if (!fromFile_) return;
     pixels();
     pixels_.reset();
 }
