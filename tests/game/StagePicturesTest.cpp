@@ -132,13 +132,15 @@ TEST(StagePictures, ForeignFilesInPlaceOfAStageImageAndACharacterSheet) {
         const auto pixels = graphic->pixels();
         originals[path] = {graphic->width(), graphic->height(), {pixels.begin(), pixels.end()}};
     }
-    const auto ours = framesOfThorns();
-    for (const auto& frame : ours) ASSERT_EQ(magentaPixels(frame), 0u);
+    for (const auto& frame : framesOfThorns()) ASSERT_EQ(magentaPixels(frame), 0u);
 
     for (const testsupport::PictureFileKind& kind : testsupport::pictureFileKinds()) {
         // Our sheets hold more colours than a palette.
         if (kind.file == testsupport::PictureFile::PngPalette) continue;
         SCOPED_TRACE(kind.name);
+        const bool keepsEveryBit = kind.alpha && !kind.grey && kind.slack == 0;
+        // What earlier tests left can move the play a little: ours drawn just before.
+        const auto ours = keepsEveryBit ? framesOfThorns() : std::vector<flx::testing::Image>{};
         std::map<std::string, testsupport::Bytes> files;
         for (const auto& [path, picture] : originals) files[path] = testsupport::pictureFile(picture, kind.file);
         ReplacedFiles inPlace(files);
@@ -148,7 +150,7 @@ TEST(StagePictures, ForeignFilesInPlaceOfAStageImageAndACharacterSheet) {
         }
         if (!kind.readable) continue;
         for (const auto& frame : frames) EXPECT_EQ(magentaPixels(frame), 0u);
-        if (kind.alpha && !kind.grey && kind.slack == 0) {
+        if (keepsEveryBit) {
             EXPECT_TRUE(frames[0].pixels == ours[0].pixels);
         }
     }
