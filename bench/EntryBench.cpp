@@ -1,7 +1,7 @@
 // Entering a song as a player does, from the freeplay menu's choice. Reports the entry time of the
 // smallest and the largest stage (choice to first drawn play frame, transitions off), the longest
-// frame of an entry, a restart and a retry with the fade on, and the peak RSS of playing the
-// heaviest stage's song to its end.
+// frame of an entry, a restart and a retry with the fade on, the longest frame of entering each
+// song with the fade on, and the peak RSS of playing the heaviest stage's song to its end.
 #include "Conductor.hpp"
 #include "CoolUtil.hpp"
 #include "FreeplayState.hpp"
@@ -10,6 +10,7 @@
 #include "PlayState.hpp"
 #include "Song.hpp"
 #include "StartedGame.hpp"
+#include "StoryMenuState.hpp"
 
 #include "flx/core/G.hpp"
 #include "flx/core/TransitionableState.hpp"
@@ -64,11 +65,7 @@ struct Menu {
         static auto fadeOut = flx::TransitionableState::defaultTransOut;
         flx::TransitionableState::defaultTransIn = fade ? fadeIn : nullptr;
         flx::TransitionableState::defaultTransOut = fade ? fadeOut : nullptr;
-        flx::G::switchState(flx::make<FreeplayState>());
-        while (!game.harness->stateAs<FreeplayState>()) game.harness->frame(FRAME_MS);
-        // Past the menu's own fade-in.
-        game.harness->frames(90, FRAME_MS);
-        game.harness->game().draw(*software);
+        enter();
     }
     ~Menu() {
         PlayState::loadRep = false;
@@ -77,6 +74,14 @@ struct Menu {
     }
     Menu(const Menu&) = delete;
     Menu& operator=(const Menu&) = delete;
+
+    // To the menu, past its own fade-in.
+    void enter() {
+        flx::G::switchState(flx::make<FreeplayState>());
+        while (!game.harness->stateAs<FreeplayState>()) game.harness->frame(FRAME_MS);
+        game.harness->frames(90, FRAME_MS);
+        game.harness->game().draw(*software);
+    }
 
     // One frame as the game runs it: its steps, then the drawing.
     double frameMs() {
@@ -139,6 +144,31 @@ void BM_LongestEntryFrame(benchmark::State& state) {
             state.counters[name + "_longest_frame_ms"] = frames.longestMs;
             state.counters[name + "_median_frame_ms"] = frames.medianMs;
         }
+    }
+}
+
+// Each song chosen in turn, back on the menu between two, as a player goes through them.
+void BM_LongestEntryFrameEverySong(benchmark::State& state) {
+    const StoryMenuState weeks;
+    for (auto _ : state) {
+        Menu menu(true);
+        double worst = 0;
+        std::string worstSong;
+        for (std::size_t week = 0; week < weeks.weekData.size(); ++week) {
+            for (const std::string& song : weeks.weekData[week]) {
+                select({song, int(week)});
+                const Frames frames =
+                    framesOf(menu, [] { LoadingState::loadAndSwitchState(flx::make<PlayState>(), false); });
+                state.counters[song + "_longest_frame_ms"] = frames.longestMs;
+                if (frames.longestMs > worst) {
+                    worst = frames.longestMs;
+                    worstSong = song;
+                }
+                menu.enter();
+            }
+        }
+        state.counters["worst_longest_frame_ms"] = worst;
+        state.SetLabel("worst: " + worstSong);
     }
 }
 
@@ -206,4 +236,5 @@ BENCHMARK_CAPTURE(BM_SongEntry, Cocoa, COCOA)->Unit(benchmark::kMillisecond)->It
 BENCHMARK_CAPTURE(BM_SongEntry, Dadbattle, DADBATTLE)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK_CAPTURE(BM_SongEntry, RosesPixel, ROSES_PIXEL)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_LongestEntryFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_LongestEntryFrameEverySong)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_PlayCocoaPeakRss)->Unit(benchmark::kMillisecond)->Iterations(1);

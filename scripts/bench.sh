@@ -18,6 +18,7 @@ budgets=(
   "2|BM_LongestEntryFrame|entry_longest_frame_ms|<=|50|ms|longest frame of an entry, fade on"
   "2|BM_LongestEntryFrame|restart_longest_frame_ms|<=|50|ms|longest frame of a restart, fade on"
   "2|BM_LongestEntryFrame|retry_longest_frame_ms|<=|50|ms|longest frame of a retry, fade on"
+  "2|BM_LongestEntryFrameEverySong|worst_longest_frame_ms|<=|50|ms|longest entry frame of 25 songs, fade on (worst: {worst})"
   "3|BM_PlayCocoaPeakRss|peak_rss_mb|<|250|MB|peak memory playing Cocoa to its end"
   "3|BM_MemoryOverThousandsOfHits|rss_growth_mb|<=|10|MB|memory growth, first second to end of a 3,000-hit chart"
   "4|BM_StageFrames|Thorns-Pixel_over_default|<=|1.5|x|Thorns-Pixel's software frame over Dadbattle's"
@@ -42,10 +43,16 @@ while read -r name; do
 done < <(./bench/morv_bench --benchmark_list_tests)
 
 all=$(jq -s '[.[].benchmarks[]]' "$results"/*.json)
+# The song whose entry's longest frame is the longest, at its median.
+worst=$(jq -r '[.[] | select(.run_name | test("^BM_LongestEntryFrameEverySong(/|$)"))] as $runs
+  | first(($runs[] | select(.aggregate_name == "median")), $runs[]) // {} | to_entries
+  | map(select(.key | endswith("_longest_frame_ms")) | select(.key != "worst_longest_frame_ms"))
+  | max_by(.value) // empty | "\(.key | sub("_longest_frame_ms$"; "")) \(.value * 10 | round / 10) ms"' <<<"$all")
 echo
 printf '%-4s %-62s %12s  %-10s %s\n' goal figure now budget ""
 for row in "${budgets[@]}"; do
   IFS='|' read -r goal bench counter comparison budget unit what <<<"$row"
+  what=${what//\{worst\}/${worst:-none}}
   value=$(jq -r --arg bench "$bench" --arg counter "$counter" \
     '[.[] | select(.run_name | test("^" + $bench + "(/|$)"))] as $runs
      | first(($runs[] | select(.aggregate_name == "median")), $runs[]) | .[$counter] // empty' <<<"$all")

@@ -56,10 +56,9 @@ protected:
 
 }  // namespace
 
-// The texture holds the image; its pixels are read again from the file when asked for.
+// The texture holds the image, and the renderer what it needs to know of its pixels.
 TEST_F(GraphicsCacheTest, FileImageLetsItsPixelsGoOnceATextureHoldsThem) {
     auto image = decoded(fixtures + "/atlas.png");
-    const auto pixels = copyOf(image->pixels());
     auto made = flx::GraphicsCache::put("made", 2, 2, {1, 2, 3, 4});
 
     auto renderer = flx::SdlRenderer::offscreen(8, 8);
@@ -67,7 +66,7 @@ TEST_F(GraphicsCacheTest, FileImageLetsItsPixelsGoOnceATextureHoldsThem) {
     draw(*renderer, made);
 
     EXPECT_FALSE(image->pixelsReady());
-    EXPECT_EQ(copyOf(image->pixels()), pixels);
+    EXPECT_TRUE(image->pixels().empty());
     EXPECT_TRUE(made->pixelsReady());
     EXPECT_EQ(copyOf(made->pixels()), (std::vector<std::uint32_t>{1, 2, 3, 4}));
 }

@@ -241,3 +241,30 @@ TEST(SoftwareRenderer, AQuadTooWideToScaleWholeShowsItsVisiblePart) {
         EXPECT_EQ(cut[std::size_t(py) * WIDTH + std::size_t(px)], image->pixel(13, 0)) << px << ", " << py;
     }
 }
+
+// One texture a picture: drawn filtered and unfiltered in one frame, each quad keeps its filter.
+TEST(SoftwareRenderer, APictureDrawnWithEitherFilterInOneFrame) {
+    // Opaque, so that drawing the first again changes nothing of it. Left of x = 150 the one,
+    // right of it the other.
+    const auto image = speckled(12, 8, true);
+    const Quad pixelArt = quadOf(image, 10, 10, 9.5, 9.5, false, false);
+    const Quad filtered = quadOf(image, 160, 60, 11.25, 11.25, false, true);
+    auto drawn = [](const std::vector<Quad>& quads) {
+        auto renderer = flx::SdlRenderer::offscreen(WIDTH, HEIGHT);
+        renderer->beginFrame(WIDTH, HEIGHT);
+        renderer->drawQuads(quads);
+        renderer->endFrame();
+        return renderer->pixels();
+    };
+    const auto both = drawn({pixelArt, filtered, pixelArt});
+    const auto left = drawn({pixelArt}), right = drawn({filtered});
+    int differing = 0;
+    for (int py = 0; py < HEIGHT; ++py) {
+        for (int px = 0; px < WIDTH; ++px) {
+            const std::size_t i = std::size_t(py) * WIDTH + std::size_t(px);
+            differing += both[i] != (px < 150 ? left[i] : right[i]);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(left != drawn({quadOf(image, 10, 10, 9.5, 9.5, false, true)})) << "the filters differ";
+}

@@ -77,8 +77,8 @@ TEST(BrokenPicture, InPlaceOfTheBackdropCostsNothingButItsAbsence) {
         const testsupport::Watchdog watchdog(std::chrono::seconds(120), "the stage with a backdrop of " + c.name);
         testsupport::ScreenDriver::select("Bopeebo");
         game.enter(flx::make<PlayState>());
-        game.harness->capture();
         {
+            // Read before the frame is drawn: the texture made then takes the pixels.
             const auto shown = flx::GraphicsCache::get(Paths::image("stageback"));
             ASSERT_EQ(shown->key(), backdrop.file());
             if (c.shows) {
@@ -88,6 +88,7 @@ TEST(BrokenPicture, InPlaceOfTheBackdropCostsNothingButItsAbsence) {
                 EXPECT_LE(shown->pixels().size(), placeholderPixels);
             }
         }
+        game.harness->capture();
         game.enter(flx::make<MainMenuState>());
         // As the next switch would: the menu is made while the stage still holds its images.
         flx::GraphicsCache::clearUnused();

@@ -57,7 +57,7 @@ std::future<PngReader::Image> ready(PngReader::Image image) {
 
 Ref<Graphic> placeholderFor(const std::string& path) {
     constexpr int size = GraphicsCache::PLACEHOLDER_SIZE;
-    auto graphic = make<Graphic>(path, size, size, ready(checkerboard({size, size})), nullptr);
+    auto graphic = make<Graphic>(path, size, size, ready(checkerboard({size, size})));
     graphic->placeholder = true;
     return graphic;
 }
@@ -138,19 +138,23 @@ PngReader::Image decodeAtSize(const std::string& path, PngReader::Size size) {
     return checkerboard(size);
 }
 
+// GraphicsCache is the main thread's.
+std::uint64_t mainThreadDecodes = 0;
+
 // A PNG's size is in its first bytes, so the sprites showing it can be built while its pixels
 // decode on the engine's threads; any other file is decoded here and now.
 Ref<Graphic> decode(const std::string& id) {
     auto file = Assets::filePath(id);
     if (!file) return placeholderFor(id);
     const std::string& path = *file;
-    auto size = PngReader::size(readBytes(path, PngReader::HEADER_BYTES));
-    Graphic::Decode again = [path, size] { return decodeAtSize(path, *size); };
-    if (size) return make<Graphic>(path, size->width, size->height, WorkerPool::shared().run(again), again);
+    if (auto size = PngReader::size(readBytes(path, PngReader::HEADER_BYTES))) {
+        auto decoding = WorkerPool::shared().run([path, promised = *size] { return decodeAtSize(path, promised); });
+        return make<Graphic>(path, size->width, size->height, std::move(decoding));
+    }
+    ++mainThreadDecodes;
     auto image = decodeFile(path);
     if (!image) return placeholderFor(path);
-    size = image->size;
-    return make<Graphic>(path, size->width, size->height, ready(std::move(*image)), again);
+    return make<Graphic>(path, image->size.width, image->size.height, ready(std::move(*image)));
 }
 
 }  // namespace
@@ -168,6 +172,13 @@ Ref<Graphic> GraphicsCache::get(const std::string& path) {
         fresh.push_back(graphic);
     }
     return graphic;
+}
+
+Ref<Graphic> GraphicsCache::pixelsOf(const std::string& path) {
+    const std::string key = "pixels:" + path;
+    auto& map = entries();
+    if (auto it = map.find(key); it != map.end()) return it->second;
+    return map[key] = decode(path);
 }
 
 Ref<Graphic> GraphicsCache::solid(int width, int height, Color color) {
@@ -188,6 +199,8 @@ Ref<Graphic> GraphicsCache::put(const std::string& key, int width, int height, s
 }
 
 bool GraphicsCache::has(const std::string& key) { return entries().contains(key); }
+
+std::uint64_t GraphicsCache::decodesOnMainThread() { return mainThreadDecodes; }
 
 std::vector<WeakRef<const Graphic>> GraphicsCache::takeNew() { return std::exchange(newFromFiles(), {}); }
 

@@ -21,25 +21,8 @@ namespace flx {
 
 namespace {
 
-void destroy(const auto& textures) {
-    for (SDL_Texture* texture : {textures.nearest, textures.linear, textures.ahead}) {
-        if (texture) SDL_DestroyTexture(texture);
-    }
-}
-
 SDL_Color toSdl(Color color) {
     return SDL_Color{Uint8(color.red()), Uint8(color.green()), Uint8(color.blue()), Uint8(color.alpha())};
-}
-
-// In runs the compiler can widen, stopping at the first run that is not.
-bool opaque(std::span<const std::uint32_t> pixels) {
-    constexpr std::size_t run = 4096;
-    for (std::size_t from = 0; from < pixels.size(); from += run) {
-        std::uint32_t all = 0xFFFFFFFFu;
-        for (std::size_t i = from; i < std::min(pixels.size(), from + run); ++i) all &= pixels[i];
-        if (all >> 24 != 0xFF) return false;
-    }
-    return true;
 }
 
 // One axis of a quad: its edges on screen, from `start` to `end`, showing the texture from
@@ -149,19 +132,37 @@ void clipToView(std::array<Vertex, 4>& corners, const Graphic& image, const Rect
 
 constexpr int CELL = 16;
 
-// Which cells of CELL x CELL texels hold a pixel that is not fully transparent, row by row.
-std::vector<std::uint8_t> filledCells(const Graphic& image) {
-    const int columns = (image.width() + CELL - 1) / CELL;
-    std::vector<std::uint8_t> filled(std::size_t(columns) * std::size_t((image.height() + CELL - 1) / CELL));
-    const auto& pixels = image.pixels();
-    for (int py = 0; py < image.height(); ++py) {
-        for (int px = 0; px < image.width(); ++px) {
-            if (pixels[std::size_t(py) * std::size_t(image.width()) + std::size_t(px)] >> 24) {
-                filled[std::size_t(py / CELL) * std::size_t(columns) + std::size_t(px / CELL)] = 1;
+struct Coverage {
+    bool opaque = true;
+    std::vector<std::uint8_t> filledCells;
+};
+
+// Whether no pixel is less than fully opaque, and which cells of CELL x CELL texels hold a pixel
+// that is not fully transparent, row by row: one pass, in runs of a cell the compiler can widen.
+Coverage coverageOf(const Graphic& image) {
+    const int width = image.width(), height = image.height();
+    const int columns = (width + CELL - 1) / CELL;
+    Coverage coverage;
+    // A placeholder's few pixels stand in at a larger size: opaque, and never cut to content.
+    const PngReader::Size own = image.pixelSize();
+    if (own.width != width || own.height != height) return coverage;
+    coverage.filledCells.resize(std::size_t(columns) * std::size_t((height + CELL - 1) / CELL));
+    const std::uint32_t* pixels = image.pixels().data();
+    std::uint32_t all = 0xFFFFFFFFu;
+    for (int py = 0; py < height; ++py) {
+        const std::uint32_t* row = pixels + std::size_t(py) * std::size_t(width);
+        std::uint8_t* cells = coverage.filledCells.data() + std::size_t(py / CELL) * std::size_t(columns);
+        for (int column = 0; column < columns; ++column) {
+            std::uint32_t any = 0;
+            for (int px = column * CELL; px < std::min(width, (column + 1) * CELL); ++px) {
+                any |= row[px];
+                all &= row[px];
             }
+            cells[column] |= std::uint8_t(any >> 24 != 0);
         }
     }
-    return filled;
+    coverage.opaque = all >> 24 == 0xFF;
+    return coverage;
 }
 
 // Cuts a quad down to the cells of its picture that hold anything, and one empty cell around
@@ -170,7 +171,12 @@ bool trimToContent(std::array<Vertex, 4>& corners, const Graphic& image, const s
     if (!upright(corners)) return true;
     Axis x = across(corners, image), y = down(corners, image);
     const int columns = x.count(), rows = y.count();
-    if (columns < 1 || rows < 1) return true;
+    // Texels past the picture's edge (a sheet's frame on the placeholder standing in for it) hold
+    // whatever SDL makes of them.
+    if (columns < 1 || rows < 1 || x.firstTexel() < 0 || y.firstTexel() < 0 ||
+        x.firstTexel() + columns > image.width() || y.firstTexel() + rows > image.height()) {
+        return true;
+    }
     const int cellsAcross = (image.width() + CELL - 1) / CELL;
     const int left = x.firstTexel() / CELL, right = (x.firstTexel() + columns - 1) / CELL;
     const int top = y.firstTexel() / CELL, bottom = (y.firstTexel() + rows - 1) / CELL;
@@ -226,7 +232,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, entry] : textures_) destroy(entry);
+    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     SDL_FreeSurface(stretchBuffer_);
@@ -271,30 +277,31 @@ void SdlRenderer::fill(const Rect& area, Color color) {
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
-// Consecutive quads of one texture go out in one call.
+// Consecutive quads of one texture, drawn one way, go out in one call.
 void SdlRenderer::drawQuads(const std::vector<Quad>& quads) {
-    SDL_Texture* current = nullptr;
-    bool currentCopies = false;
+    Batch current;
     for (const Quad& quad : quads) {
-        SDL_Texture* texture = quad.graphic ? textureFor(quad.graphic, quad.smooth) : nullptr;
-        if (quad.graphic && !texture) continue;
+        const Texture* entry = quad.graphic ? textureFor(quad.graphic) : nullptr;
+        if (quad.graphic && !entry) continue;
+        SDL_Texture* texture = entry ? entry->texture : nullptr;
         // Blending an opaque picture gives the picture itself; the software renderer copies it
         // several times faster than it blends it.
-        bool copies = texture && quad.color.alpha() == 255 && textures_[quad.graphic->id()].opaque;
+        const Batch batch{texture, texture && quad.color.alpha() == 255 && entry->opaque, quad.smooth};
         SDL_Color color = toSdl(quad.color);
         std::array<Vertex, 4> corners = quad.corners;
         if (software_ && texture) {
             const bool huge = oversized(corners, view_);
             clipToView(corners, *quad.graphic, view_);
-            if (huge && !cutToContent(*quad.graphic, corners)) continue;
-            if (!copies && tinted(color)) {
-                if (!vertices_.empty()) flush(current, currentCopies);
+            if (huge && !entry->filledCells.empty() && !trimToContent(corners, *quad.graphic, entry->filledCells)) {
+                continue;
+            }
+            if (!batch.copies && tinted(color)) {
+                if (!vertices_.empty()) flush(current);
                 if (drawTinted(texture, corners, color, quad.smooth)) continue;
             }
         }
-        if ((texture != current || copies != currentCopies) && !vertices_.empty()) flush(current, currentCopies);
-        current = texture;
-        currentCopies = copies;
+        if (batch != current && !vertices_.empty()) flush(current);
+        current = batch;
         int base = int(vertices_.size());
         for (const Vertex& corner : corners) {
             vertices_.push_back(SDL_Vertex{SDL_FPoint{corner.x, corner.y}, color, SDL_FPoint{corner.u, corner.v}});
@@ -306,7 +313,7 @@ void SdlRenderer::drawQuads(const std::vector<Quad>& quads) {
         bool turned = quad.corners[0].u != quad.corners[3].u;
         for (int index : turned ? alongOther : alongMain) indices_.push_back(base + index);
     }
-    if (!vertices_.empty()) flush(current, currentCopies);
+    if (!vertices_.empty()) flush(current);
 }
 
 // SDL blends a tinted or faded picture pixel by pixel, even where it is transparent: several
@@ -388,19 +395,20 @@ SDL_Surface* SdlRenderer::stretchBuffer(int width, int height) {
     return stretchBuffer_;
 }
 
-bool SdlRenderer::cutToContent(const Graphic& image, std::array<Vertex, 4>& corners) {
-    Textures& entry = textures_[image.id()];
-    if (entry.filledCells.empty()) {
-        if (image.pixels().size() != std::size_t(image.width()) * std::size_t(image.height())) return true;
-        entry.filledCells = filledCells(image);
-        // Read again from its file for this; the texture holds the picture.
-        image.releasePixels();
+void SdlRenderer::flush(const Batch& batch) {
+    SDL_Texture* texture = batch.texture;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, batch.copies ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_ScaleMode filter = batch.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+        SDL_ScaleMode now = filter;
+        SDL_GetTextureScaleMode(texture, &now);
+        if (now != filter) {
+            // A batching renderer sets the filter on the texture at once, and draws the quads it
+            // holds later: those go out first, with theirs.
+            SDL_RenderFlush(renderer_);
+            SDL_SetTextureScaleMode(texture, filter);
+        }
     }
-    return trimToContent(corners, image, entry.filledCells);
-}
-
-void SdlRenderer::flush(SDL_Texture* texture, bool copies) {
-    if (texture) SDL_SetTextureBlendMode(texture, copies ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
     vertices_.clear();
@@ -439,7 +447,7 @@ void SdlRenderer::endFrame() {
     if (present_) SDL_RenderPresent(renderer_);
     std::erase_if(textures_, [](auto& entry) {
         if (!entry.second.graphic.expired()) return false;
-        destroy(entry.second);
+        SDL_DestroyTexture(entry.second.texture);
         return true;
     });
     makeTexturesAhead();
@@ -460,26 +468,28 @@ void SdlRenderer::makeTexturesAhead() {
             ahead_.push_back(graphic);
             continue;
         }
-        Textures& entry = textures_[graphic->id()];
-        entry.graphic = graphic;
-        entry.ahead = makeTexture(*graphic, entry);
+        textureFor(graphic);
     }
 }
 
-SDL_Texture* SdlRenderer::textureFor(const Ref<const Graphic>& graphic, bool smooth) {
-    Textures& entry = textures_[graphic->id()];
-    SDL_Texture*& slot = smooth ? entry.linear : entry.nearest;
-    if (slot) return slot;
-    entry.graphic = graphic;
-    slot = entry.ahead ? std::exchange(entry.ahead, nullptr) : makeTexture(*graphic, entry);
-    if (slot) SDL_SetTextureScaleMode(slot, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return slot;
+const SdlRenderer::Texture* SdlRenderer::textureFor(const Ref<const Graphic>& graphic) {
+    if (auto found = textures_.find(graphic->id()); found != textures_.end()) return &found->second;
+    SDL_Texture* texture = makeTexture(*graphic);
+    if (!texture) return nullptr;
+    Coverage coverage = coverageOf(*graphic);
+    // The texture holds the picture now, and the entry what drawing needs to know of it.
+    graphic->releasePixels();
+    return &(textures_[graphic->id()] = Texture{graphic, texture, coverage.opaque, std::move(coverage.filledCells)});
 }
 
-SDL_Texture* SdlRenderer::makeTexture(const Graphic& graphic, Textures& entry) {
+SDL_Texture* SdlRenderer::makeTexture(const Graphic& graphic) {
     if (graphic.width() <= 0 || graphic.height() <= 0) return nullptr;
     // A placeholder's texture is its small checkerboard, stretched over the size it stands in at.
     const PngReader::Size size = graphic.pixelSize();
+    if (graphic.pixels().size() != std::size_t(size.width) * std::size_t(size.height) || size.width <= 0) {
+        FLX_TRACE("could not make a texture of {}: its pixels were let go", graphic.key());
+        return nullptr;
+    }
     // A software texture is a surface either way; streaming, it can be read where tinted quads are blitted.
     SDL_Texture* texture = nullptr;
     {
@@ -493,10 +503,6 @@ SDL_Texture* SdlRenderer::makeTexture(const Graphic& graphic, Textures& entry) {
         return nullptr;
     }
     SDL_UpdateTexture(texture, nullptr, graphic.pixels().data(), size.width * 4);
-    entry.opaque = opaque(graphic.pixels());
-    // The texture holds the image now; a file's pixels can be read again should anything ask.
-    graphic.releasePixels();
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
 

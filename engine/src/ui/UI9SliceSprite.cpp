@@ -24,7 +24,7 @@ int sourceOf(int to, int toLength, int fromLength) {
 Ref<Graphic> sliced(const std::string& skinPath, int cells, int width, int height) {
     std::string key = fmt::format("nineslice:{}:{}:{}x{}", skinPath, cells, width, height);
     if (GraphicsCache::has(key)) return GraphicsCache::get(key);
-    Ref<Graphic> skin = GraphicsCache::get(skinPath);
+    Ref<Graphic> skin = GraphicsCache::pixelsOf(skinPath);
     int cellWidth = skin->width();
     int cellHeight = skin->height() / cells;
     std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height) * std::size_t(cells));

@@ -4,6 +4,7 @@
 #include "flx/render/Graphic.hpp"
 #include "flx/util/Color.hpp"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace flx {
 class GraphicsCache {
 public:
     static Ref<Graphic> get(const std::string& path);
+    // An image read for its pixels, never drawn as it is (a widget skin, cut again whenever a
+    // widget is made or resized on a running screen): no renderer takes it, so they stay.
+    static Ref<Graphic> pixelsOf(const std::string& path);
     static Ref<Graphic> solid(int width, int height, Color color);
     // Pixels made by the program (text, generated pictures) under a key of its choosing.
     static Ref<Graphic> put(const std::string& key, int width, int height,
@@ -22,6 +26,9 @@ public:
     // The images read from files since the last call, for a renderer to make their textures
     // between frames, ahead of the frame that first shows them.
     static std::vector<WeakRef<const Graphic>> takeNew();
+    // Images decoded on the calling thread so far, the ones no PNG header sized ahead: once a
+    // screen is built it should use only what it loaded, and this stays put.
+    static std::uint64_t decodesOnMainThread();
 
     // Drops every entry neither marked persist nor held by anything else: what the new screen
     // took up again stays, as one graphic and one texture.

@@ -48,32 +48,35 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
+    // One texture a picture, whichever filter draws it: its pixels are let go once it is made.
+    struct Texture {
+        std::weak_ptr<const Graphic> graphic;
+        SDL_Texture* texture = nullptr;
+        // No pixel less than fully opaque.
+        bool opaque = false;
+        // Of the picture's cells of 16 x 16 texels, those with a pixel not fully transparent.
+        std::vector<std::uint8_t> filledCells;
+    };
+    // Quads drawn in one call.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        // Copied, not blended.
+        bool copies = false;
+        bool smooth = false;
+        bool operator==(const Batch&) const = default;
+    };
+
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool present);
-    SDL_Texture* textureFor(const Ref<const Graphic>& graphic, bool smooth);
+    // None when the picture cannot be made a texture.
+    const Texture* textureFor(const Ref<const Graphic>& graphic);
+    SDL_Texture* makeTexture(const Graphic& graphic);
     void makeTexturesAhead();
-    void flush(SDL_Texture* texture, bool copies);
+    void flush(const Batch& batch);
     // Blits a tinted or faded pixel-art quad onto the frame surface; false when SDL must draw it.
     bool drawTinted(SDL_Texture* texture, const std::array<Vertex, 4>& corners, SDL_Color color, bool smooth);
     // At least `width` x `height`, kept for the next quad.
     SDL_Surface* stretchBuffer(int width, int height);
     Rect wholeSurface() const;
-    // Cuts a huge quad to what its picture holds there; false when that is nothing.
-    bool cutToContent(const Graphic& image, std::array<Vertex, 4>& corners);
-
-    struct Textures {
-        std::weak_ptr<const Graphic> graphic;
-        SDL_Texture* nearest = nullptr;
-        SDL_Texture* linear = nullptr;
-        // No pixel less than fully opaque.
-        bool opaque = false;
-        // Of the picture's cells of 16 x 16 texels, those with a pixel not fully transparent; made
-        // when the picture is first drawn huge.
-        std::vector<std::uint8_t> filledCells;
-        // Made between frames, before anything drew it one way or the other.
-        SDL_Texture* ahead = nullptr;
-    };
-    // Notes in the entry what the drawing path needs of the pixels before they are let go.
-    SDL_Texture* makeTexture(const Graphic& graphic, Textures& entry);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -88,7 +91,7 @@ private:
     int logicalWidth_ = 0;
     int logicalHeight_ = 0;
     bool windowSpace_ = false;
-    std::unordered_map<std::uint64_t, Textures> textures_;
+    std::unordered_map<std::uint64_t, Texture> textures_;
     std::deque<WeakRef<const Graphic>> ahead_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
