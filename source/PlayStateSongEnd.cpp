@@ -94,5 +94,7 @@ void PlayState::endSong() {
     prevCamFollow = camFollow;
     SONG = std::make_shared<SongData>(std::move(nextChart));
     if (sound.music) sound.music->stop();
-    LoadingState::loadAndSwitchState(flx::make<PlayState>());
+    // Not through the loading state, which would start decoding the next stage's pictures while
+    // every texture of this one is alive: the switch lets this stage go first.
+    flx::G::switchState(flx::make<PlayState>());
 }

@@ -42,6 +42,49 @@ Pixels checkerboard(PngReader::Size size) {
     return pixels;
 }
 
+// A decode asked for while decodes are held.
+class HeldDecode {
+public:
+    explicit HeldDecode(Graphic::Decode decode) : decode_(std::move(decode)) {}
+
+    void start() {
+        std::lock_guard lock(mutex_);
+        if (!taken_) started_ = WorkerPool::shared().run(decode_);
+    }
+
+    Pixels take() {
+        std::unique_lock lock(mutex_);
+        taken_ = true;
+        if (!started_.valid()) return decode_();
+        std::future<Pixels> started = std::move(started_);
+        lock.unlock();
+        return started.get();
+    }
+
+private:
+    Graphic::Decode decode_;
+    std::mutex mutex_;
+    std::future<Pixels> started_;
+    bool taken_ = false;
+};
+
+struct Held {
+    int holders = 0;
+    std::vector<std::weak_ptr<HeldDecode>> decodes;
+};
+
+Held& held() {
+    static Held decodes;
+    return decodes;
+}
+
+std::future<Pixels> decodeOnWorkers(Graphic::Decode decode) {
+    if (held().holders == 0) return WorkerPool::shared().run(std::move(decode));
+    auto waiting = std::make_shared<HeldDecode>(std::move(decode));
+    held().decodes.push_back(waiting);
+    return std::async(std::launch::deferred, [waiting] { return waiting->take(); });
+}
+
 std::future<Pixels> ready(Pixels pixels) {
     std::promise<Pixels> decoded;
     decoded.set_value(std::move(pixels));
@@ -128,7 +171,7 @@ Ref<Graphic> decode(const std::string& id) {
     const std::string& path = *file;
     auto size = PngReader::size(readBytes(path, PngReader::HEADER_BYTES));
     Graphic::Decode again = [path, size] { return decodeAtSize(path, *size); };
-    if (size) return make<Graphic>(path, size->width, size->height, WorkerPool::shared().run(again), again);
+    if (size) return make<Graphic>(path, size->width, size->height, decodeOnWorkers(again), again);
     auto image = decodeFile(path);
     if (!image) return placeholderFor(path);
     size = image->size;
@@ -175,11 +218,27 @@ std::vector<WeakRef<const Graphic>> GraphicsCache::takeNew() { return std::excha
 
 void GraphicsCache::clearUnused() {
     std::erase_if(entries(), [](const auto& entry) { return !entry.second->persist && entry.second.use_count() == 1; });
+    dropped().dispatch();
 }
 
 void GraphicsCache::clear() {
     entries().clear();
     newFromFiles().clear();
+    dropped().dispatch();
+}
+
+Signal<>& GraphicsCache::dropped() {
+    static Signal<> signal;
+    return signal;
+}
+
+GraphicsCache::HoldDecodes::HoldDecodes() { ++held().holders; }
+
+GraphicsCache::HoldDecodes::~HoldDecodes() {
+    if (--held().holders > 0) return;
+    for (const auto& decode : std::exchange(held().decodes, {})) {
+        if (auto waiting = decode.lock()) waiting->start();
+    }
 }
 
 }  // namespace flx

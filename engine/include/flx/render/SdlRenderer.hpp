@@ -2,6 +2,7 @@
 
 #include "flx/core/Ref.hpp"
 #include "flx/render/Renderer.hpp"
+#include "flx/util/Signal.hpp"
 
 #include <array>
 #include <cstdint>
@@ -51,6 +52,7 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool present);
     SDL_Texture* textureFor(const Ref<const Graphic>& graphic, bool smooth);
     void makeTexturesAhead();
+    void destroyTexturesOfDroppedImages();
     void flush(SDL_Texture* texture, bool copies);
     // Blits a tinted or faded pixel-art quad onto the frame surface; false when SDL must draw it.
     bool drawTinted(SDL_Texture* texture, const std::array<Vertex, 4>& corners, SDL_Color color, bool smooth);
@@ -90,6 +92,7 @@ private:
     bool windowSpace_ = false;
     std::unordered_map<std::uint64_t, Textures> textures_;
     std::deque<WeakRef<const Graphic>> ahead_;
+    Signal<>::Id droppedListener_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
