@@ -1,6 +1,7 @@
 // Memory over the heaviest story week (Cocoa, Eggnog, Winter-Horrorland, song to song), beside
-// the peak of Cocoa alone; and Cocoa drawn every frame in a real window on the OpenGL renderer,
+// the peak of Cocoa alone; and Cocoa's first 20 s drawn every frame in a real window on the OpenGL renderer,
 // which only runs under a display (scripts/bench-window.sh starts one).
+#include "Conductor.hpp"
 #include "CoolUtil.hpp"
 #include "Highscore.hpp"
 #include "LoadingState.hpp"
@@ -158,7 +159,8 @@ void BM_StoryWeekPeakRss(benchmark::State& state) {
     }
 }
 
-// Cocoa from the freeplay menu to its end, every frame drawn in a window as the game draws it.
+// Cocoa from the freeplay menu to 20 s into its song, every frame drawn in a window as the game
+// draws it.
 void BM_PlayCocoaInWindow(benchmark::State& state) {
     for (auto _ : state) {
         testsupport::StartedGame game;
@@ -172,6 +174,8 @@ void BM_PlayCocoaInWindow(benchmark::State& state) {
         SDL_GetRendererInfo(SDL_GetRenderer(window.sdl()), &info);
         state.SetLabel(info.name);
         game.harness->frames(121);
+        // A virtual display has no window manager to give the window focus; without it, no steps.
+        game.harness->setFocus(true);
         flx::G::switchState(flx::make<FreeplayState>());
         game.harness->frame(FRAME_MS);
         forgetPeak();
@@ -186,7 +190,8 @@ void BM_PlayCocoaInWindow(benchmark::State& state) {
             play = game.harness->stateAs<PlayState>();
         }
         hitEveryNote(*play);
-        while (game.harness->stateAs<PlayState>() == play) {
+        // Memory holds level over a song once its first frames drew everything.
+        while (game.harness->stateAs<PlayState>() == play && Conductor::songPosition < 20000) {
             game.harness->frame(FRAME_MS);
             game.harness->game().draw(renderer);
         }
