@@ -11,6 +11,7 @@
 
 #include "flx/core/G.hpp"
 #include "flx/core/TransitionableState.hpp"
+#include "flx/render/GraphicsCache.hpp"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,8 @@ TEST_F(SongEnd, NextStorySongAndTheLightsOutAfterEggnog) {
         EXPECT_TRUE(flx::TransitionableState::skipNextTransOut);
         EXPECT_EQ(PlayState::SONG->song(), "Winter-Horrorland");
         EXPECT_EQ(PlayState::storyPlaylist, std::vector<std::string>{"Winter-Horrorland"});
+        EXPECT_FALSE(flx::GraphicsCache::has(Paths::image("christmas/evilBG")))
+            << "the next stage decodes only once the switch let this one go";
         const bool lightsOut = song == "Eggnog";
         EXPECT_EQ(ps.camHUD->visible, !lightsOut);
         EXPECT_EQ(soundPlays("Lights_Shut_off"), lightsOut);
