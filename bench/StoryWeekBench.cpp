@@ -1,5 +1,5 @@
 // Memory over the heaviest story week (Cocoa, Eggnog, Winter-Horrorland, song to song), beside
-// the peak of Cocoa alone; and Cocoa's first 20 s drawn every frame in a real window on the OpenGL renderer,
+// the peak of Cocoa alone; and Cocoa's first 5 s drawn every frame in a real window on the OpenGL renderer,
 // which only runs under a display (scripts/bench-window.sh starts one).
 #include "Conductor.hpp"
 #include "CoolUtil.hpp"
@@ -159,7 +159,7 @@ void BM_StoryWeekPeakRss(benchmark::State& state) {
     }
 }
 
-// Cocoa from the freeplay menu to 20 s into its song, every frame drawn in a window as the game
+// Cocoa from the freeplay menu to 5 s into its song, every frame drawn in a window as the game
 // draws it.
 void BM_PlayCocoaInWindow(benchmark::State& state) {
     for (auto _ : state) {
@@ -191,7 +191,7 @@ void BM_PlayCocoaInWindow(benchmark::State& state) {
         }
         hitEveryNote(*play);
         // Memory holds level over a song once its first frames drew everything.
-        while (game.harness->stateAs<PlayState>() == play && Conductor::songPosition < 20000) {
+        while (game.harness->stateAs<PlayState>() == play && Conductor::songPosition < 5000) {
             game.harness->frame(FRAME_MS);
             game.harness->game().draw(renderer);
         }
