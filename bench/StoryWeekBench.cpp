@@ -1,6 +1,6 @@
 // Memory over the heaviest story week (Cocoa, Eggnog, Winter-Horrorland, song to song), beside
-// the peak of Cocoa alone; and Cocoa's first 5 s drawn every frame in a real window on the OpenGL renderer,
-// which only runs under a display (scripts/bench-window.sh starts one).
+// the peak of Cocoa alone; and Cocoa's first 5 s drawn every frame in a real window on the OpenGL
+// renderer, which only runs under a display (scripts/bench-window.sh starts one).
 #include "Conductor.hpp"
 #include "CoolUtil.hpp"
 #include "Highscore.hpp"
