@@ -20,6 +20,7 @@ budgets=(
   "2|BM_LongestEntryFrame|retry_longest_frame_ms|<=|50|ms|longest frame of a retry, fade on"
   "2|BM_LongestEntryFrameEverySong|worst_longest_frame_ms|<=|50|ms|longest entry frame of 25 songs, fade on (worst: {worst})"
   "3|BM_PlayCocoaPeakRss|peak_rss_mb|<|250|MB|peak memory playing Cocoa to its end"
+  "3|BM_StoryWeekPeakRss|peak_rss_mb|<|250|MB|peak memory over story week 5, song to song"
   "3|BM_MemoryOverThousandsOfHits|rss_growth_mb|<=|10|MB|memory growth, first second to end of a 3,000-hit chart"
   "4|BM_StageFrames|Thorns-Pixel_over_default|<=|1.5|x|Thorns-Pixel's software frame over Dadbattle's"
   "4|BM_StageFrames|worst_over_default|<=|1.5|x|the slowest stage's software frame over the default stage's"

@@ -1,6 +1,7 @@
 #include "Launcher.hpp"
 
 #include "flx/platform/Fatal.hpp"
+#include "flx/platform/LargeBlocks.hpp"
 
 // Hybrid-graphics drivers look these up in the executable and then run it on the discrete GPU.
 #ifdef _WIN32
@@ -15,5 +16,6 @@ MORV_EXPORT int AmdPowerXpressRequestHighPerformance = 1;
 }
 
 int main() {
+    flx::LargeBlocks::serveSdl();
     return flx::Fatal::guard([] { return Launcher::main(); });
 }

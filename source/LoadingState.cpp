@@ -5,6 +5,7 @@
 
 #include "flx/assets/Assets.hpp"
 #include "flx/core/G.hpp"
+#include "flx/core/TransitionableState.hpp"
 #include "flx/platform/Trace.hpp"
 #include "flx/render/GraphicsCache.hpp"
 
@@ -24,8 +25,10 @@ flx::Ref<flx::State> LoadingState::getNextState(flx::Ref<flx::State> target, boo
     Paths::setCurrentLevel(week == 7 ? "week6" : "week" + std::to_string(week));
     if (stopMusic && flx::G::sound->music) flx::G::sound->music->stop();
     // The song's pictures decode on the engine's threads while the menu fades out; the screen
-    // finds them in the cache.
-    if (PlayState::SONG && std::dynamic_pointer_cast<PlayState>(target)) {
+    // finds them in the cache. A switch without the fade (song to song in a week) gains nothing
+    // by it, and would hold both stages at once: the switch lets the old one go first.
+    if (PlayState::SONG && std::dynamic_pointer_cast<PlayState>(target) &&
+        !flx::TransitionableState::skipNextTransOut) {
         for (const std::string& image : PlayState::stageImages()) flx::GraphicsCache::get(image);
     }
     return target;

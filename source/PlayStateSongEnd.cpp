@@ -82,7 +82,10 @@ void PlayState::endSong() {
     if (CoolUtil::lowerCase(SONG->song()) == "eggnog") {
         const double zoom = flx::G::camera->zoom;
         auto blackShit = flx::make<flx::Sprite>(-flx::G::width * zoom, -flx::G::height * zoom);
-        blackShit->makeGraphic(flx::G::width * 3, flx::G::height * 3, flx::Color::BLACK);
+        // One black pixel drawn at that size: a picture of it would take 32 MB, and its texture as much.
+        blackShit->makeGraphic(1, 1, flx::Color::BLACK);
+        blackShit->setGraphicSize(flx::G::width * 3, flx::G::height * 3);
+        blackShit->updateHitbox();
         blackShit->scrollFactor.set(0, 0);
         add(blackShit);
         camHUD->visible = false;

@@ -1,11 +1,19 @@
 #include "flx/platform/LargeBlocks.hpp"
+#include "flx/render/GraphicsCache.hpp"
+#include "flx/render/SdlRenderer.hpp"
+#include "flx/testing/Harness.hpp"
 
 #include <SDL.h>
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 using flx::LargeBlocks;
@@ -30,28 +38,49 @@ bool kept(const void* block, std::size_t bytes) {
 
 }  // namespace
 
+// A block of malloc's that starts on a huge page's boundary, as mapped blocks do, stays malloc's.
 TEST(LargeBlocks, BlocksOnEitherSideOfAHugePageKeepTheirBytesWhenResized) {
     const std::vector<std::pair<std::size_t, std::size_t>> sizes{
         {100, 200},         {1 * MB, 1 * MB + 10}, {1 * MB, 3 * MB},     {3 * MB, 1 * MB},
         {2 * MB, 2 * MB},   {5 * MB + 7, 9 * MB},  {9 * MB, 5 * MB + 7}, {4 * MB, 100},
     };
-    for (const auto& [from, to] : sizes) {
-        SCOPED_TRACE(testing::Message() << from << " -> " << to);
-        void* block = LargeBlocks::allocate(from);
-        ASSERT_NE(block, nullptr);
-        fill(block, from);
-        void* moved = LargeBlocks::resize(block, to);
-        ASSERT_NE(moved, nullptr);
-        EXPECT_TRUE(kept(moved, std::min(from, to) - 1));
-        fill(moved, to);
-        LargeBlocks::release(moved);
+    for (const bool fromMallocOnABoundary : {false, true}) {
+        for (const auto& [from, to] : sizes) {
+            SCOPED_TRACE(testing::Message() << from << " -> " << to << (fromMallocOnABoundary ? ", malloc's" : ""));
+            void* block = nullptr;
+            if (fromMallocOnABoundary) {
+                ASSERT_EQ(posix_memalign(&block, LargeBlocks::HUGE_PAGE, from), 0);
+            } else {
+                block = LargeBlocks::allocate(from);
+            }
+            ASSERT_NE(block, nullptr);
+            fill(block, from);
+            void* moved = LargeBlocks::resize(block, to);
+            ASSERT_NE(moved, nullptr);
+            EXPECT_TRUE(kept(moved, std::min(from, to) - 1));
+            fill(moved, to);
+            LargeBlocks::release(moved);
+        }
     }
     LargeBlocks::release(nullptr);
+}
+
+// The harness starts SDL as the program does: SDL's memory is ours before SDL's first call, with
+// no texture made yet.
+TEST(LargeBlocks, SdlAllocatesThroughUsFromItsStart) {
+    flx::testing::Harness harness(flx::make<flx::State>());
+    SDL_malloc_func mallocFunction = nullptr;
+    SDL_calloc_func callocFunction = nullptr;
+    SDL_realloc_func reallocFunction = nullptr;
+    SDL_free_func freeFunction = nullptr;
+    SDL_GetMemoryFunctions(&mallocFunction, &callocFunction, &reallocFunction, &freeFunction);
+    EXPECT_EQ(freeFunction, &LargeBlocks::release);
 }
 
 // SDL's blocks cross the scope both ways: one it had before is freed within, one made within is
 // freed and grown after.
 TEST(LargeBlocks, SdlBlocksFreeWhereverTheyWereMade) {
+    LargeBlocks::serveSdl();
     void* before = SDL_malloc(8 * MB);
     fill(before, 8 * MB);
     void* within = nullptr;
@@ -69,4 +98,59 @@ TEST(LargeBlocks, SdlBlocksFreeWhereverTheyWereMade) {
     ASSERT_NE(within, nullptr);
     EXPECT_TRUE(kept(within, 6 * MB - 1));
     SDL_free(within);
+}
+
+// As the audio thread does while the main thread makes textures: a second thread frees and grows
+// SDL's blocks, those of its own and those made for textures on the main thread, of either size.
+TEST(LargeBlocks, SdlBlocksFreeOnASecondThreadWhileTexturesAreMade) {
+    LargeBlocks::serveSdl();
+    std::mutex mutex;
+    std::condition_variable handed;
+    std::deque<std::pair<void*, std::size_t>> toFree;
+    bool done = false;
+    int damaged = 0;
+    std::thread second([&] {
+        for (;;) {
+            void* own = SDL_malloc(512);
+            std::memset(own, 1, 512);
+            own = SDL_realloc(own, 3 * MB);
+            SDL_free(own);
+            std::unique_lock lock(mutex);
+            handed.wait(lock, [&] { return done || !toFree.empty(); });
+            if (toFree.empty()) return;
+            auto [block, bytes] = toFree.front();
+            toFree.pop_front();
+            lock.unlock();
+            if (!kept(block, bytes - 1)) ++damaged;
+            block = SDL_realloc(block, bytes + MB);
+            SDL_free(block);
+        }
+    });
+    auto renderer = flx::SdlRenderer::offscreen(8, 8);
+    for (int made = 0; made < 24; ++made) {
+        const int side = made % 2 == 0 ? 1024 : 64;
+        auto graphic = flx::GraphicsCache::put("block", side, side, std::vector<std::uint32_t>(std::size_t(side) * side, 0xFF336699));
+        flx::Quad quad{graphic, {flx::Vertex{0, 0, 0, 0}, {8, 0, 1, 0}, {8, 8, 1, 1}, {0, 8, 0, 1}}, flx::Color::WHITE};
+        renderer->beginFrame(8, 8);
+        renderer->drawQuads({quad});
+        renderer->endFrame();
+        const std::size_t bytes = made % 3 == 0 ? 100 : 4 * MB + std::size_t(made);
+        void* block = nullptr;
+        {
+            LargeBlocks::ForSdl forSdl;
+            block = SDL_malloc(bytes);
+        }
+        fill(block, bytes);
+        std::lock_guard lock(mutex);
+        toFree.emplace_back(block, bytes);
+        handed.notify_one();
+    }
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+        handed.notify_one();
+    }
+    second.join();
+    flx::GraphicsCache::clear();
+    EXPECT_EQ(damaged, 0);
 }

@@ -12,6 +12,7 @@
 
 #include "flx/core/G.hpp"
 #include "flx/core/TransitionableState.hpp"
+#include "flx/render/GraphicsCache.hpp"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,8 @@ TEST_F(SongEnd, NextStorySongAndTheLightsOutAfterEggnog) {
         EXPECT_TRUE(flx::TransitionableState::skipNextTransOut);
         EXPECT_EQ(PlayState::SONG->song(), "Winter-Horrorland");
         EXPECT_EQ(PlayState::storyPlaylist, std::vector<std::string>{"Winter-Horrorland"});
+        EXPECT_FALSE(flx::GraphicsCache::has(Paths::image("christmas/evilBG")))
+            << "the next stage decodes only once the switch let this one go";
         const bool lightsOut = song == "Eggnog";
         EXPECT_EQ(ps.camHUD->visible, !lightsOut);
         EXPECT_EQ(soundPlays("Lights_Shut_off"), lightsOut);
@@ -215,6 +218,12 @@ TEST_F(SongEnd, NextStorySongAndTheLightsOutAfterEggnog) {
             EXPECT_EQ(cover->scrollFactor.x, 0);
             EXPECT_EQ(cover->scrollFactor.y, 0);
             EXPECT_EQ(cover->frames()->graphic()->pixel(0, 0), 0xFF000000u);
+            // Without a picture of its size: the week's last stage would decode beside it.
+            EXPECT_LT(cover->frames()->graphic()->width() * cover->frames()->graphic()->height(), w * h);
+            const flx::testing::Image frame = driver.game.harness->capture();
+            for (const auto& [px, py] : {std::pair{0, 0}, {frame.width / 2, frame.height / 2}, {frame.width - 1, frame.height - 1}}) {
+                EXPECT_EQ(frame.at(px, py).argb, 0xFF000000u) << px << "," << py;
+            }
         }
         ASSERT_TRUE(driver.runUntil([&] {
             auto* next = driver.game.harness->stateAs<PlayState>();

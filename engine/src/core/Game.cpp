@@ -156,7 +156,9 @@ void Game::switchNow() {
     G::tweens.clear();
     state_->destroy();
     state_ = std::move(next);
-    // The images the new screen shares with the old are kept, not decoded again.
+    // The images the new screen shares with the old are kept, not decoded again; the others
+    // and their textures are let go before the new screen's own start decoding.
+    GraphicsCache::HoldDecodes hold;
     state_->create();
     GraphicsCache::clearUnused();
 }

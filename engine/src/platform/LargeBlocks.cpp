@@ -5,11 +5,11 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <unordered_map>
 
 namespace flx {
 
@@ -17,24 +17,65 @@ namespace {
 
 constexpr std::size_t PAGE = 4096;
 
-struct Mapped {
-    std::mutex mutex;
-    // Each mapped block's length, by its start.
-    std::unordered_map<void*, std::size_t> lengths;
+// The mapped blocks, found without a lock: the audio thread frees SDL's blocks too, and must never
+// wait on a thread mapping an image. Only a free of a huge page's boundary looks here, and
+// malloc's blocks seldom start on one.
+class MappedBlocks {
+public:
+    // False when every slot is taken; the block then is not to be handed out.
+    bool add(void* block, std::size_t length) {
+        for (Slot& slot : slots_) {
+            std::uintptr_t empty = 0;
+            if (slot.start.compare_exchange_strong(empty, address(block))) {
+                slot.length.store(length);
+                bytes_ += length;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The block's length, 0 for a block of malloc's.
+    std::size_t lengthOf(const void* block) const {
+        if (!onBoundary(block)) return 0;
+        for (const Slot& slot : slots_) {
+            if (slot.start.load() == address(block)) return slot.length.load();
+        }
+        return 0;
+    }
+
+    // The block's length, 0 for a block of malloc's; a mapped block is forgotten.
+    std::size_t take(const void* block) {
+        if (!onBoundary(block)) return 0;
+        for (Slot& slot : slots_) {
+            if (slot.start.load() != address(block)) continue;
+            const std::size_t length = slot.length.load();
+            slot.start.store(0);
+            bytes_ -= length;
+            return length;
+        }
+        return 0;
+    }
+
+    std::size_t bytes() const { return bytes_.load(); }
+
+private:
+    struct Slot {
+        std::atomic<std::uintptr_t> start{0};
+        std::atomic<std::size_t> length{0};
+    };
+
+    static std::uintptr_t address(const void* block) { return reinterpret_cast<std::uintptr_t>(block); }
+    static bool onBoundary(const void* block) { return block && address(block) % LargeBlocks::HUGE_PAGE == 0; }
+
+    // Far more than a screen's images and textures of 2 MiB and up.
+    std::array<Slot, 1024> slots_;
+    std::atomic<std::size_t> bytes_{0};
 };
 
-Mapped& mapped() {
-    // Never destroyed: SDL may free a block after static destructors ran.
-    static auto* blocks = new Mapped;
-    return *blocks;
-}
-
-std::size_t mappedLength(void* block) {
-    Mapped& blocks = mapped();
-    std::lock_guard lock(blocks.mutex);
-    auto it = blocks.lengths.find(block);
-    return it == blocks.lengths.end() ? 0 : it->second;
-}
+// Constant-initialised and with nothing to destroy: SDL may allocate before any constructor ran
+// and free after static destructors did.
+constinit MappedBlocks mapped;
 
 // Starts on a huge page's boundary, so the kernel can back it with huge pages from its start;
 // the last part of a huge page, if any, gets small pages.
@@ -50,11 +91,17 @@ void* mapBlock(std::size_t bytes) {
         munmap(reinterpret_cast<void*>(aligned + length), tail);
     }
     void* block = reinterpret_cast<void*>(aligned);
+    if (!mapped.add(block, length)) {
+        munmap(block, length);
+        return nullptr;
+    }
     madvise(block, length, MADV_HUGEPAGE);
-    Mapped& blocks = mapped();
-    std::lock_guard lock(blocks.mutex);
-    blocks.lengths[block] = length;
     return block;
+}
+
+void* mapOrAllocate(std::size_t bytes) {
+    void* block = mapBlock(bytes);
+    return block ? block : std::malloc(bytes);
 }
 
 thread_local bool servingSdl = false;
@@ -64,31 +111,22 @@ void* sdlMalloc(std::size_t bytes) { return servingSdl ? LargeBlocks::allocate(b
 void* sdlCalloc(std::size_t count, std::size_t size) {
     if (size != 0 && count > SIZE_MAX / size) return nullptr;
     // Fresh mappings read as zeros.
-    if (servingSdl && count * size >= LargeBlocks::HUGE_PAGE) return mapBlock(count * size);
+    if (servingSdl && count * size >= LargeBlocks::HUGE_PAGE) {
+        if (void* block = mapBlock(count * size)) return block;
+    }
     return std::calloc(count, size);
 }
 
 void* sdlRealloc(void* block, std::size_t bytes) {
-    return servingSdl || (block && mappedLength(block) > 0) ? LargeBlocks::resize(block, bytes)
-                                                             : std::realloc(block, bytes);
+    return servingSdl || mapped.lengthOf(block) > 0 ? LargeBlocks::resize(block, bytes) : std::realloc(block, bytes);
 }
 
 }  // namespace
 
-void* LargeBlocks::allocate(std::size_t bytes) { return bytes >= HUGE_PAGE ? mapBlock(bytes) : std::malloc(bytes); }
+void* LargeBlocks::allocate(std::size_t bytes) { return bytes >= HUGE_PAGE ? mapOrAllocate(bytes) : std::malloc(bytes); }
 
 void LargeBlocks::release(void* block) {
-    if (!block) return;
-    std::size_t length = 0;
-    {
-        Mapped& blocks = mapped();
-        std::lock_guard lock(blocks.mutex);
-        if (auto it = blocks.lengths.find(block); it != blocks.lengths.end()) {
-            length = it->second;
-            blocks.lengths.erase(it);
-        }
-    }
-    if (length > 0) {
+    if (const std::size_t length = mapped.take(block); length > 0) {
         munmap(block, length);
     } else {
         std::free(block);
@@ -96,7 +134,7 @@ void LargeBlocks::release(void* block) {
 }
 
 void* LargeBlocks::resize(void* block, std::size_t bytes) {
-    const std::size_t length = block ? mappedLength(block) : 0;
+    const std::size_t length = mapped.lengthOf(block);
     if (length == 0 && bytes < HUGE_PAGE) return std::realloc(block, bytes);
     void* moved = allocate(bytes);
     if (moved && block) {
@@ -106,11 +144,14 @@ void* LargeBlocks::resize(void* block, std::size_t bytes) {
     return moved;
 }
 
-// Safe to install at any time: a block SDL had from malloc before goes back to free.
-LargeBlocks::ForSdl::ForSdl() {
+std::size_t LargeBlocks::mappedBytes() { return mapped.bytes(); }
+
+void LargeBlocks::serveSdl() {
     static const bool installed = SDL_SetMemoryFunctions(sdlMalloc, sdlCalloc, sdlRealloc, release) == 0;
-    servingSdl = installed;
+    (void)installed;
 }
+
+LargeBlocks::ForSdl::ForSdl() { servingSdl = true; }
 
 LargeBlocks::ForSdl::~ForSdl() { servingSdl = false; }
 

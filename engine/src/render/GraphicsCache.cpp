@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -47,6 +49,57 @@ PngReader::Image checkerboard(PngReader::Size standsFor) {
         }
     }
     return image;
+}
+
+// GraphicsCache is the main thread's.
+std::uint64_t mainThreadDecodes = 0;
+
+using Decode = std::function<PngReader::Image()>;
+
+// A decode asked for while decodes are held.
+class HeldDecode {
+public:
+    explicit HeldDecode(Decode decode) : decode_(std::move(decode)) {}
+
+    void start() {
+        std::lock_guard lock(mutex_);
+        if (!taken_) started_ = WorkerPool::shared().run(decode_);
+    }
+
+    PngReader::Image take() {
+        std::unique_lock lock(mutex_);
+        taken_ = true;
+        if (!started_.valid()) {
+            ++mainThreadDecodes;
+            return decode_();
+        }
+        std::future<PngReader::Image> started = std::move(started_);
+        lock.unlock();
+        return started.get();
+    }
+
+private:
+    Decode decode_;
+    std::mutex mutex_;
+    std::future<PngReader::Image> started_;
+    bool taken_ = false;
+};
+
+struct Held {
+    int holders = 0;
+    std::vector<std::weak_ptr<HeldDecode>> decodes;
+};
+
+Held& held() {
+    static Held decodes;
+    return decodes;
+}
+
+std::future<PngReader::Image> decodeOnWorkers(Decode decode) {
+    if (held().holders == 0) return WorkerPool::shared().run(std::move(decode));
+    auto waiting = std::make_shared<HeldDecode>(std::move(decode));
+    held().decodes.push_back(waiting);
+    return std::async(std::launch::deferred, [waiting] { return waiting->take(); });
 }
 
 std::future<PngReader::Image> ready(PngReader::Image image) {
@@ -138,9 +191,6 @@ PngReader::Image decodeAtSize(const std::string& path, PngReader::Size size) {
     return checkerboard(size);
 }
 
-// GraphicsCache is the main thread's.
-std::uint64_t mainThreadDecodes = 0;
-
 // A PNG's size is in its first bytes, so the sprites showing it can be built while its pixels
 // decode on the engine's threads; any other file is decoded here and now.
 Ref<Graphic> decode(const std::string& id) {
@@ -148,7 +198,7 @@ Ref<Graphic> decode(const std::string& id) {
     if (!file) return placeholderFor(id);
     const std::string& path = *file;
     if (auto size = PngReader::size(readBytes(path, PngReader::HEADER_BYTES))) {
-        auto decoding = WorkerPool::shared().run([path, promised = *size] { return decodeAtSize(path, promised); });
+        auto decoding = decodeOnWorkers([path, promised = *size] { return decodeAtSize(path, promised); });
         return make<Graphic>(path, size->width, size->height, std::move(decoding));
     }
     ++mainThreadDecodes;
@@ -206,11 +256,27 @@ std::vector<WeakRef<const Graphic>> GraphicsCache::takeNew() { return std::excha
 
 void GraphicsCache::clearUnused() {
     std::erase_if(entries(), [](const auto& entry) { return !entry.second->persist && entry.second.use_count() == 1; });
+    dropped().dispatch();
 }
 
 void GraphicsCache::clear() {
     entries().clear();
     newFromFiles().clear();
+    dropped().dispatch();
+}
+
+Signal<>& GraphicsCache::dropped() {
+    static Signal<> signal;
+    return signal;
+}
+
+GraphicsCache::HoldDecodes::HoldDecodes() { ++held().holders; }
+
+GraphicsCache::HoldDecodes::~HoldDecodes() {
+    if (--held().holders > 0) return;
+    for (const auto& decode : std::exchange(held().decodes, {})) {
+        if (auto waiting = decode.lock()) waiting->start();
+    }
 }
 
 }  // namespace flx

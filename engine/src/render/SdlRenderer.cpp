@@ -213,12 +213,15 @@ SdlRenderer::SdlRenderer(Window& window) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("Could not create the renderer: ") + SDL_GetError());
     present_ = true;
+    droppedListener_ = GraphicsCache::dropped().add([this] { destroyTexturesOfDroppedImages(); });
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool present)
-    : renderer_(renderer), surface_(surface), present_(present), software_(true) {}
+    : renderer_(renderer), surface_(surface), present_(present), software_(true) {
+    droppedListener_ = GraphicsCache::dropped().add([this] { destroyTexturesOfDroppedImages(); });
+}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -232,6 +235,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    GraphicsCache::dropped().remove(droppedListener_);
     for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -445,12 +449,16 @@ void SdlRenderer::endFrame() {
         windowSpace_ = false;
     }
     if (present_) SDL_RenderPresent(renderer_);
+    destroyTexturesOfDroppedImages();
+    makeTexturesAhead();
+}
+
+void SdlRenderer::destroyTexturesOfDroppedImages() {
     std::erase_if(textures_, [](auto& entry) {
         if (!entry.second.graphic.expired()) return false;
         SDL_DestroyTexture(entry.second.texture);
         return true;
     });
-    makeTexturesAhead();
 }
 
 // A few milliseconds a frame go to the textures of images decoded since, so that entering a

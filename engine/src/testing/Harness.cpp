@@ -3,6 +3,7 @@
 #include "flx/audio/NullAudioDevice.hpp"
 
 #include "flx/core/G.hpp"
+#include "flx/platform/LargeBlocks.hpp"
 #include "flx/render/SdlRenderer.hpp"
 #include "flx/util/Utf8.hpp"
 
@@ -24,6 +25,8 @@ void push(SDL_Event event) {
 }  // namespace
 
 Harness::Harness(Ref<State> initial, const GameConfig& config) : clock_(std::make_shared<ManualClock>()) {
+    // As the program does, before SDL allocates.
+    LargeBlocks::serveSdl();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {

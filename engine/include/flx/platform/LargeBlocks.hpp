@@ -16,10 +16,16 @@ public:
     // Takes blocks of either kind, and null.
     static void release(void* block);
     static void* resize(void* block, std::size_t bytes);
+    // What the mapped blocks alive now take.
+    static std::size_t mappedBytes();
 
-    // While one lives, the large blocks SDL allocates on this thread (a texture being made)
-    // come from here; the others stay with malloc, which reuses the buffers SDL scales through
-    // every frame.
+    // Routes SDL's memory through here. SDL asks for its allocator to be set before its first
+    // allocation, so a program calls this before any other SDL call; later calls do nothing.
+    static void serveSdl();
+
+    // While one lives, and once serveSdl was called, the large blocks SDL allocates on this
+    // thread (a texture being made) come from here; the others stay with malloc, which reuses the
+    // buffers SDL scales through every frame.
     class ForSdl {
     public:
         ForSdl();

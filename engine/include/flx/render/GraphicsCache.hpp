@@ -3,6 +3,7 @@
 #include "flx/core/Ref.hpp"
 #include "flx/render/Graphic.hpp"
 #include "flx/util/Color.hpp"
+#include "flx/util/Signal.hpp"
 
 #include <cstdint>
 #include <string>
@@ -34,6 +35,19 @@ public:
     // took up again stays, as one graphic and one texture.
     static void clearUnused();
     static void clear();
+    // Told when entries were let go, for renderers to free their textures there and then.
+    static Signal<>& dropped();
+
+    // While one lives, a file first asked for does not start decoding: it starts when the last
+    // one ends, or at once should its pixels be read before that. A state switch holds decodes
+    // while the new screen is built, so that what the old one leaves is let go first.
+    class HoldDecodes {
+    public:
+        HoldDecodes();
+        ~HoldDecodes();
+        HoldDecodes(const HoldDecodes&) = delete;
+        HoldDecodes& operator=(const HoldDecodes&) = delete;
+    };
 
     static constexpr int PLACEHOLDER_SIZE = 32;
 };

@@ -2,6 +2,7 @@
 
 #include "flx/core/Ref.hpp"
 #include "flx/render/Renderer.hpp"
+#include "flx/util/Signal.hpp"
 
 #include <array>
 #include <cstdint>
@@ -71,6 +72,7 @@ private:
     const Texture* textureFor(const Ref<const Graphic>& graphic);
     SDL_Texture* makeTexture(const Graphic& graphic);
     void makeTexturesAhead();
+    void destroyTexturesOfDroppedImages();
     void flush(const Batch& batch);
     // Blits a tinted or faded pixel-art quad onto the frame surface; false when SDL must draw it.
     bool drawTinted(SDL_Texture* texture, const std::array<Vertex, 4>& corners, SDL_Color color, bool smooth);
@@ -93,6 +95,7 @@ private:
     bool windowSpace_ = false;
     std::unordered_map<std::uint64_t, Texture> textures_;
     std::deque<WeakRef<const Graphic>> ahead_;
+    Signal<>::Id droppedListener_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
