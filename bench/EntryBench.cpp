@@ -4,10 +4,12 @@
 // song with the fade on, and the peak RSS of playing the heaviest stage's song to its end.
 #include "Conductor.hpp"
 #include "CoolUtil.hpp"
+#include "EveryNoteHit.hpp"
 #include "FreeplayState.hpp"
 #include "Highscore.hpp"
 #include "LoadingState.hpp"
 #include "PlayState.hpp"
+#include "ProcessMemory.hpp"
 #include "Song.hpp"
 #include "StartedGame.hpp"
 #include "StoryMenuState.hpp"
@@ -19,7 +21,6 @@
 #include "flx/render/SdlRenderer.hpp"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -172,47 +173,20 @@ void BM_LongestEntryFrameEverySong(benchmark::State& state) {
     }
 }
 
-double residentMb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::string(field).size())) / 1024;
-    }
-    return 0;
-}
-
-// Every player note pressed on its time and held over its hold.
-double hitEveryNote(PlayState& play) {
-    static const std::array<std::string, 4> lanes{"left", "down", "up", "right"};
-    PlayState::loadRep = true;
-    PlayState::rep = std::make_shared<Replay>("bench");
-    ReplayData& replay = PlayState::rep->replay;
-    double lastNote = 0;
-    for (const flx::Ref<Note>& note : play.unspawnNotes) {
-        if (!note->mustPress || note->isSustainNote) continue;
-        replay.keyPresses.push_back({note->strumTime - 1, lanes[std::size_t(note->noteData)]});
-        replay.keyReleases.push_back({note->strumTime + note->sustainLength + 5, lanes[std::size_t(note->noteData)]});
-        lastNote = std::max(lastNote, note->strumTime + note->sustainLength);
-    }
-    std::ranges::stable_sort(replay.keyReleases, {}, &ReplayKeyEvent::time);
-    return lastNote;
-}
-
 // The song played to its end, every frame drawn as the game draws it; every 30th is rasterised,
 // so the textures a player's renderer holds are held here too.
 void BM_PlayCocoaPeakRss(benchmark::State& state) {
     for (auto _ : state) {
         flx::GraphicsCache::clear();
-        malloc_trim(0);
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const double before = residentMb("VmRSS:");
+        bench::forgetPeak();
+        const double before = bench::statusMb("VmRSS:");
         {
             Menu menu(false);
             select(COCOA);
             LoadingState::loadAndSwitchState(flx::make<PlayState>(), false);
             while (!menu.game.harness->stateAs<PlayState>()) menu.game.harness->frame(FRAME_MS);
             PlayState& play = *menu.game.harness->stateAs<PlayState>();
-            const double lastNote = hitEveryNote(play);
+            const double lastNote = bench::hitEveryNote(play);
             flx::RecordingRenderer recording;
             for (int frame = 0; menu.game.harness->stateAs<PlayState>() == &play; ++frame) {
                 menu.game.harness->frame(FRAME_MS);
@@ -226,7 +200,7 @@ void BM_PlayCocoaPeakRss(benchmark::State& state) {
             state.counters["misses"] = PlayState::misses;
         }
         state.counters["rss_before_mb"] = before;
-        state.counters["peak_rss_mb"] = residentMb("VmHWM:");
+        state.counters["peak_rss_mb"] = bench::statusMb("VmHWM:");
     }
 }
 

@@ -3,12 +3,14 @@
 // renderer, which only runs under a display (scripts/bench-window.sh starts one).
 #include "Conductor.hpp"
 #include "CoolUtil.hpp"
+#include "EveryNoteHit.hpp"
+#include "FreeplayState.hpp"
 #include "Highscore.hpp"
 #include "LoadingState.hpp"
 #include "PlayState.hpp"
+#include "ProcessMemory.hpp"
 #include "Song.hpp"
 #include "StartedGame.hpp"
-#include "FreeplayState.hpp"
 #include "StoryMenuState.hpp"
 
 #include "flx/core/G.hpp"
@@ -18,7 +20,6 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -37,35 +38,6 @@ const std::vector<std::string> WEEK_5{"Cocoa", "Eggnog", "Winter-Horrorland"};
 using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double statusMb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::strlen(field))) / 1024;
-    }
-    return 0;
-}
-
-// From here on the peak counts only what follows.
-void forgetPeak() {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-// Every player note of the chart pressed on its time and held over its hold.
-void hitEveryNote(PlayState& play) {
-    static const std::array<std::string, 4> lanes{"left", "down", "up", "right"};
-    PlayState::loadRep = true;
-    PlayState::rep = std::make_shared<Replay>("bench");
-    ReplayData& replay = PlayState::rep->replay;
-    for (const flx::Ref<Note>& note : play.unspawnNotes) {
-        if (!note->mustPress || note->isSustainNote) continue;
-        replay.keyPresses.push_back({note->strumTime - 1, lanes[std::size_t(note->noteData)]});
-        replay.keyReleases.push_back({note->strumTime + note->sustainLength + 5, lanes[std::size_t(note->noteData)]});
-    }
-    std::ranges::stable_sort(replay.keyReleases, {}, &ReplayKeyEvent::time);
 }
 
 void chooseWeek5(const std::vector<std::string>& playlist) {
@@ -97,7 +69,7 @@ struct Played {
 };
 
 double takePeakMb() {
-    const double peak = statusMb("VmHWM:");
+    const double peak = bench::statusMb("VmHWM:");
     std::ofstream("/proc/self/clear_refs") << "5";
     return peak;
 }
@@ -117,7 +89,7 @@ Played playWeek(const std::vector<std::string>& playlist) {
         game.harness->game().draw(*software);
     }
     Played played;
-    forgetPeak();
+    bench::forgetPeak();
     chooseWeek5(playlist);
     LoadingState::loadAndSwitchState(flx::make<PlayState>(), true);
     const flx::State* shown = nullptr;
@@ -130,7 +102,7 @@ Played playWeek(const std::vector<std::string>& playlist) {
             played.firstFrameMs.push_back(msSince(start));
             (shown ? played.peakMb.emplace_back() : played.entryPeakMb) = takePeakMb();
             shown = play;
-            hitEveryNote(*play);
+            bench::hitEveryNote(*play);
             frame = 0;
         } else if (frame % 30 == 0 || (play && !play->canPause)) {
             game.harness->game().draw(*software);
@@ -178,7 +150,7 @@ void BM_PlayCocoaInWindow(benchmark::State& state) {
         game.harness->setFocus(true);
         flx::G::switchState(flx::make<FreeplayState>());
         game.harness->frame(FRAME_MS);
-        forgetPeak();
+        bench::forgetPeak();
         PlayState::SONG = std::make_shared<SongData>(Song::loadFromJson(Highscore::formatSong("cocoa", 2), "Cocoa"));
         PlayState::storyDifficulty = 2;
         PlayState::storyWeek = 5;
@@ -189,13 +161,13 @@ void BM_PlayCocoaInWindow(benchmark::State& state) {
             game.harness->game().draw(renderer);
             play = game.harness->stateAs<PlayState>();
         }
-        hitEveryNote(*play);
+        bench::hitEveryNote(*play);
         // Memory holds level over a song once its first frames drew everything.
         while (game.harness->stateAs<PlayState>() == play && Conductor::songPosition < 5000) {
             game.harness->frame(FRAME_MS);
             game.harness->game().draw(renderer);
         }
-        state.counters["peak_rss_mb"] = statusMb("VmHWM:");
+        state.counters["peak_rss_mb"] = bench::statusMb("VmHWM:");
         putBackSelection();
     }
 }
