@@ -1,3 +1,4 @@
+#include "PictureFiles.hpp"
 #include "PngWriter.hpp"
 
 #include "flx/platform/Trace.hpp"
@@ -113,4 +114,14 @@ TEST_F(GraphicsCacheTest, DamagedDataAfterAGoodHeaderShowsTheCheckerboardAtItsSi
     flx::Trace::setSink({});
     ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
     EXPECT_NE(lines[0].find("damaged.png"), std::string::npos);
+}
+
+// SDL_image reads it, but no texture could hold it: the small placeholder stands in, as for a PNG
+// that claims as much.
+TEST_F(GraphicsCacheTest, AForeignPictureWiderThanAnyTextureShowsThePlaceholder) {
+    const int wide = flx::PngReader::MAX_SIDE + 1;
+    const testsupport::Picture picture{wide, 1, std::vector<std::uint32_t>(std::size_t(wide), 0xFF336699u)};
+    auto graphic = decoded(write("wide.png", testsupport::pictureFile(picture, testsupport::PictureFile::Bmp)));
+    EXPECT_TRUE(graphic->placeholder);
+    EXPECT_EQ(graphic->pixel(0, 0), flx::Color::MAGENTA);
 }

@@ -127,6 +127,11 @@ std::vector<std::uint8_t> readBytes(const std::string& path, std::size_t limit =
     return bytes;
 }
 
+void traceTooLarge(const std::string& path) {
+    FLX_TRACE("could not load image {}: larger than {} pixels or {} a side", path, PngReader::MAX_PIXELS,
+              PngReader::MAX_SIDE);
+}
+
 // SDL_image reads the PNGs of other kinds, and any other picture a player drops in; it is not
 // known to be safe on several threads at once.
 std::mutex& sdlImageMutex() {
@@ -145,6 +150,12 @@ std::optional<PngReader::Image> decodeWithSdl(const std::string& path, const std
     SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
     if (!loaded) {
         FLX_TRACE("could not load image {}: {}", path, IMG_GetError());
+        return std::nullopt;
+    }
+    // Read already, but no texture could hold it: the placeholder stands in, as for a PNG.
+    if (!PngReader::withinLimits(std::uint64_t(loaded->w), std::uint64_t(loaded->h))) {
+        traceTooLarge(path);
+        SDL_FreeSurface(loaded);
         return std::nullopt;
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -172,8 +183,7 @@ std::optional<PngReader::Image> decodeFile(const std::string& path) {
     case PngReader::Verdict::read: return std::move(read.image);
     case PngReader::Verdict::otherKind: return decodeWithSdl(path, bytes);
     case PngReader::Verdict::tooLarge:
-        FLX_TRACE("could not load image {}: larger than {} pixels or {} a side", path, PngReader::MAX_PIXELS,
-                  PngReader::MAX_SIDE);
+        traceTooLarge(path);
         return std::nullopt;
     case PngReader::Verdict::damaged: break;
     }

@@ -77,9 +77,7 @@ Header headerOf(std::span<const std::uint8_t> bytes) {
         interlace > 1) {
         return {};
     }
-    if (width > PngReader::MAX_SIDE || height > PngReader::MAX_SIDE || width * height > PngReader::MAX_PIXELS) {
-        return {Verdict::tooLarge, {}, 0};
-    }
+    if (!PngReader::withinLimits(width, height)) return {Verdict::tooLarge, {}, 0};
     const bool ours = bitDepth == 8 && interlace == 0 && bytesPerPixel(colorType) > 0;
     return {ours ? Verdict::read : Verdict::otherKind, {int(width), int(height)}, colorType};
 }

@@ -28,6 +28,9 @@ public:
     // 128 MiB of pixels.
     static constexpr int MAX_SIDE = 16384;
     static constexpr std::size_t MAX_PIXELS = std::size_t(1) << 25;
+    static constexpr bool withinLimits(std::uint64_t width, std::uint64_t height) {
+        return width <= std::uint64_t(MAX_SIDE) && height <= std::uint64_t(MAX_SIDE) && width * height <= MAX_PIXELS;
+    }
 
     // The bytes a header needs: the signature and the whole first chunk.
     static constexpr std::size_t HEADER_BYTES = 33;
