@@ -492,7 +492,7 @@ bool SdlRenderer::awaitsMemory(const Ref<const Graphic>& graphic) {
     const std::size_t bytes = largeBlockOf(*graphic);
     if (bytes == 0) return false;
     // A few at once: the memory of a texture not made yet is held beside its pixels.
-    constexpr std::size_t MOST_PREPARING = 4;
+    constexpr std::size_t MOST_PREPARING = 2;
     if (preparing_.size() < MOST_PREPARING) prepare(graphic, bytes);
     return true;
 }
