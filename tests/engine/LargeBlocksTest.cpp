@@ -100,6 +100,46 @@ TEST(LargeBlocks, SdlBlocksFreeWhereverTheyWereMade) {
     SDL_free(within);
 }
 
+// A texture's memory touched ahead is the block SDL gets when it fits; one SDL did not take is
+// let go with the scope, and the pages are kept either way.
+TEST(LargeBlocks, SdlTakesAPreparedBlockOnlyWhereItFits) {
+    LargeBlocks::serveSdl();
+    struct Case {
+        const char* what;
+        std::size_t asked;
+        bool taken;
+    };
+    const std::vector<Case> cases{
+        {"the same size", 6 * MB, true},
+        {"a few bytes less", 6 * MB - 100, true},
+        {"more", 6 * MB + 1, false},
+        {"a block of malloc's", 64 * 1024, false},
+        {"a large block far smaller", 3 * MB, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t mappedBefore = LargeBlocks::mappedBytes();
+        LargeBlocks::Prepared prepared = LargeBlocks::reserve(6 * MB);
+        ASSERT_NE(prepared.block, nullptr);
+        LargeBlocks::touch(prepared.block.get(), prepared.bytes);
+        const void* preparedAt = prepared.block.get();
+        void* block = nullptr;
+        {
+            LargeBlocks::ForSdl forSdl(std::move(prepared));
+            block = SDL_malloc(c.asked);
+            ASSERT_NE(block, nullptr);
+            void* next = SDL_malloc(c.asked);
+            EXPECT_NE(next, preparedAt);
+            SDL_free(next);
+        }
+        EXPECT_EQ(block == preparedAt, c.taken);
+        fill(block, c.asked);
+        EXPECT_TRUE(kept(block, c.asked - 1));
+        SDL_free(block);
+        EXPECT_EQ(LargeBlocks::mappedBytes(), mappedBefore);
+    }
+}
+
 // As the audio thread does while the main thread makes textures: a second thread frees and grows
 // SDL's blocks, those of its own and those made for textures on the main thread, of either size.
 TEST(LargeBlocks, SdlBlocksFreeOnASecondThreadWhileTexturesAreMade) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace flx {
 
@@ -105,8 +106,17 @@ void* mapOrAllocate(std::size_t bytes) {
 }
 
 thread_local bool servingSdl = false;
+thread_local LargeBlocks::Prepared* preparedForSdl = nullptr;
 
-void* sdlMalloc(std::size_t bytes) { return servingSdl ? LargeBlocks::allocate(bytes) : std::malloc(bytes); }
+void* sdlMalloc(std::size_t bytes) {
+    if (!servingSdl) return std::malloc(bytes);
+    // A small block would keep all of the prepared one.
+    if (preparedForSdl && preparedForSdl->block && bytes >= LargeBlocks::HUGE_PAGE && bytes <= preparedForSdl->bytes &&
+        preparedForSdl->bytes - bytes < LargeBlocks::HUGE_PAGE) {
+        return preparedForSdl->block.release();
+    }
+    return LargeBlocks::allocate(bytes);
+}
 
 void* sdlCalloc(std::size_t count, std::size_t size) {
     if (size != 0 && count > SIZE_MAX / size) return nullptr;
@@ -144,6 +154,17 @@ void* LargeBlocks::resize(void* block, std::size_t bytes) {
     return moved;
 }
 
+LargeBlocks::Prepared LargeBlocks::reserve(std::size_t bytes) {
+    Prepared prepared{std::unique_ptr<void, Release>(allocate(bytes)), bytes};
+    if (!prepared.block) return {};
+    return prepared;
+}
+
+void LargeBlocks::touch(void* block, std::size_t bytes) {
+    auto* first = static_cast<volatile std::uint8_t*>(block);
+    for (std::size_t at = 0; at < bytes; at += PAGE) first[at] = 0;
+}
+
 std::size_t LargeBlocks::mappedBytes() { return mapped.bytes(); }
 
 void LargeBlocks::serveSdl() {
@@ -153,6 +174,14 @@ void LargeBlocks::serveSdl() {
 
 LargeBlocks::ForSdl::ForSdl() { servingSdl = true; }
 
-LargeBlocks::ForSdl::~ForSdl() { servingSdl = false; }
+LargeBlocks::ForSdl::ForSdl(Prepared prepared) : prepared_(std::move(prepared)) {
+    servingSdl = true;
+    preparedForSdl = &prepared_;
+}
+
+LargeBlocks::ForSdl::~ForSdl() {
+    servingSdl = false;
+    preparedForSdl = nullptr;
+}
 
 }  // namespace flx

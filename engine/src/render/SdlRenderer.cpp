@@ -1,5 +1,6 @@
 #include "flx/render/SdlRenderer.hpp"
 
+#include "flx/assets/WorkerPool.hpp"
 #include "flx/platform/LargeBlocks.hpp"
 #include "flx/platform/Trace.hpp"
 #include "flx/platform/Window.hpp"
@@ -462,7 +463,8 @@ void SdlRenderer::destroyTexturesOfDroppedImages() {
 }
 
 // A few milliseconds a frame go to the textures of images decoded since, so that entering a
-// screen does not make them all in its first frame.
+// screen does not make them all in its first frame. A large one's memory is touched on the
+// engine's threads first.
 void SdlRenderer::makeTexturesAhead() {
     for (auto& graphic : GraphicsCache::takeNew()) ahead_.push_back(std::move(graphic));
     constexpr auto BUDGET = std::chrono::milliseconds(4);
@@ -472,7 +474,7 @@ void SdlRenderer::makeTexturesAhead() {
         Ref<const Graphic> graphic = ahead_.front().lock();
         ahead_.pop_front();
         if (!graphic || textures_.contains(graphic->id())) continue;
-        if (!graphic->pixelsReady()) {
+        if (!graphic->pixelsReady() || awaitsMemory(graphic)) {
             ahead_.push_back(graphic);
             continue;
         }
@@ -480,9 +482,58 @@ void SdlRenderer::makeTexturesAhead() {
     }
 }
 
+bool SdlRenderer::awaitsMemory(const Ref<const Graphic>& graphic) {
+    std::erase_if(preparing_, [](const auto& entry) { return entry.second.graphic.expired(); });
+    if (auto found = preparing_.find(graphic->id()); found != preparing_.end()) {
+        return std::ranges::any_of(found->second.touching, [](const std::future<void>& part) {
+            return part.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        });
+    }
+    const std::size_t bytes = largeBlockOf(*graphic);
+    if (bytes == 0) return false;
+    // A few at once: the memory of a texture not made yet is held beside its pixels.
+    constexpr std::size_t MOST_PREPARING = 2;
+    if (preparing_.size() < MOST_PREPARING) prepare(graphic, bytes);
+    return true;
+}
+
+// In parts on the engine's threads side by side: one thread alone takes longer than a menu's fade.
+SdlRenderer::PreparingById::iterator SdlRenderer::prepare(const Ref<const Graphic>& graphic, std::size_t bytes) {
+    Preparing preparing(graphic, LargeBlocks::reserve(bytes));
+    if (!preparing.memory.block) return preparing_.end();
+    constexpr std::size_t PART = 8 * LargeBlocks::HUGE_PAGE;
+    auto* first = static_cast<std::uint8_t*>(preparing.memory.block.get());
+    for (std::size_t from = 0; from < bytes; from += PART) {
+        preparing.touching.push_back(WorkerPool::shared().run(
+            [part = first + from, length = std::min(PART, bytes - from)] { LargeBlocks::touch(part, length); }));
+    }
+    return preparing_.emplace(graphic->id(), std::move(preparing)).first;
+}
+
+SdlRenderer::Preparing::~Preparing() {
+    for (std::future<void>& part : touching) {
+        if (part.valid()) part.wait();
+    }
+}
+
 const SdlRenderer::Texture* SdlRenderer::textureFor(const Ref<const Graphic>& graphic) {
     if (auto found = textures_.find(graphic->id()); found != textures_.end()) return &found->second;
-    SDL_Texture* texture = makeTexture(*graphic);
+    // Drawn now: its memory is touched in parts side by side, not by this thread alone.
+    auto preparing = preparing_.find(graphic->id());
+    if (preparing == preparing_.end()) {
+        if (const std::size_t bytes = largeBlockOf(*graphic); bytes > 0) preparing = prepare(graphic, bytes);
+    }
+    LargeBlocks::Prepared memory;
+    if (preparing != preparing_.end()) {
+        for (std::future<void>& part : preparing->second.touching) part.wait();
+        memory = std::move(preparing->second.memory);
+        preparing_.erase(preparing);
+    }
+    return makeTexture(graphic, std::move(memory));
+}
+
+const SdlRenderer::Texture* SdlRenderer::makeTexture(const Ref<const Graphic>& graphic, LargeBlocks::Prepared memory) {
+    SDL_Texture* texture = makeSdlTexture(*graphic, std::move(memory));
     if (!texture) return nullptr;
     Coverage coverage = coverageOf(*graphic);
     // The texture holds the picture now, and the entry what drawing needs to know of it.
@@ -490,7 +541,17 @@ const SdlRenderer::Texture* SdlRenderer::textureFor(const Ref<const Graphic>& gr
     return &(textures_[graphic->id()] = Texture{graphic, texture, coverage.opaque, std::move(coverage.filledCells)});
 }
 
-SDL_Texture* SdlRenderer::makeTexture(const Graphic& graphic) {
+// Of the pixels as decoded: a placeholder's are few whatever size it stands in at.
+std::size_t SdlRenderer::largeBlockOf(const Graphic& graphic) const {
+    if (!software_) return 0;
+    // SDL aligns a surface's pixels, within a few bytes more.
+    constexpr std::size_t ALIGNMENT = 256;
+    const PngReader::Size size = graphic.pixelSize();
+    const std::size_t bytes = std::size_t(std::max(size.width, 0)) * std::size_t(std::max(size.height, 0)) * 4 + ALIGNMENT;
+    return bytes >= LargeBlocks::HUGE_PAGE ? bytes : 0;
+}
+
+SDL_Texture* SdlRenderer::makeSdlTexture(const Graphic& graphic, LargeBlocks::Prepared memory) {
     if (graphic.width() <= 0 || graphic.height() <= 0) return nullptr;
     // A placeholder's texture is its small checkerboard, stretched over the size it stands in at.
     const PngReader::Size size = graphic.pixelSize();
@@ -501,7 +562,7 @@ SDL_Texture* SdlRenderer::makeTexture(const Graphic& graphic) {
     // A software texture is a surface either way; streaming, it can be read where tinted quads are blitted.
     SDL_Texture* texture = nullptr;
     {
-        LargeBlocks::ForSdl forSdl;
+        LargeBlocks::ForSdl forSdl(std::move(memory));
         texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                     software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                     size.width, size.height);

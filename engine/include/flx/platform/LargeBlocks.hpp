@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 namespace flx {
 
@@ -19,6 +20,21 @@ public:
     // What the mapped blocks alive now take.
     static std::size_t mappedBytes();
 
+    struct Release {
+        void operator()(void* block) const { LargeBlocks::release(block); }
+    };
+    // A block for SDL to take; none when there was no memory.
+    struct Prepared {
+        std::unique_ptr<void, Release> block;
+        std::size_t bytes = 0;
+    };
+    // At least `bytes`, its pages not in memory yet.
+    static Prepared reserve(std::size_t bytes);
+    // Brings the pages of a block's first `bytes` into memory. Fresh memory costs a fault a page,
+    // and on a virtual machine each may wait on the host (a tenth of a second for a large
+    // texture): this is for threads where that costs no frame, several at once.
+    static void touch(void* block, std::size_t bytes);
+
     // Routes SDL's memory through here. SDL asks for its allocator to be set before its first
     // allocation, so a program calls this before any other SDL call; later calls do nothing.
     static void serveSdl();
@@ -29,9 +45,15 @@ public:
     class ForSdl {
     public:
         ForSdl();
+        // The first large block SDL asks for within that fits is the prepared one; one SDL did
+        // not take is released at the end.
+        explicit ForSdl(Prepared prepared);
         ~ForSdl();
         ForSdl(const ForSdl&) = delete;
         ForSdl& operator=(const ForSdl&) = delete;
+
+    private:
+        Prepared prepared_;
     };
 };
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "flx/core/Ref.hpp"
+#include "flx/platform/LargeBlocks.hpp"
 #include "flx/render/Renderer.hpp"
 #include "flx/util/Signal.hpp"
 
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -58,6 +60,20 @@ private:
         // Of the picture's cells of 16 x 16 texels, those with a pixel not fully transparent.
         std::vector<std::uint8_t> filledCells;
     };
+    // The memory of a large texture, being touched on the engine's threads.
+    struct Preparing {
+        Preparing(std::weak_ptr<const Graphic> graphic, LargeBlocks::Prepared memory)
+            : graphic(std::move(graphic)), memory(std::move(memory)) {}
+        Preparing(Preparing&&) = default;
+        Preparing& operator=(Preparing&&) = default;
+        // Its parts end before its memory is let go.
+        ~Preparing();
+
+        std::weak_ptr<const Graphic> graphic;
+        LargeBlocks::Prepared memory;
+        // A part each.
+        std::vector<std::future<void>> touching;
+    };
     // Quads drawn in one call.
     struct Batch {
         SDL_Texture* texture = nullptr;
@@ -70,8 +86,17 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool present);
     // None when the picture cannot be made a texture.
     const Texture* textureFor(const Ref<const Graphic>& graphic);
-    SDL_Texture* makeTexture(const Graphic& graphic);
+    const Texture* makeTexture(const Ref<const Graphic>& graphic, LargeBlocks::Prepared memory);
+    SDL_Texture* makeSdlTexture(const Graphic& graphic, LargeBlocks::Prepared memory);
+    // How much SDL allocates at once for the graphic's texture, 0 when that is not a large block.
+    // Reads the pixels.
+    std::size_t largeBlockOf(const Graphic& graphic) const;
     void makeTexturesAhead();
+    using PreparingById = std::unordered_map<std::uint64_t, Preparing>;
+    // Its entry in preparing_; none when there is no memory.
+    PreparingById::iterator prepare(const Ref<const Graphic>& graphic, std::size_t bytes);
+    // Whether the graphic, decoded, waits on memory being prepared for its texture.
+    bool awaitsMemory(const Ref<const Graphic>& graphic);
     void destroyTexturesOfDroppedImages();
     void flush(const Batch& batch);
     // Blits a tinted or faded pixel-art quad onto the frame surface; false when SDL must draw it.
@@ -95,6 +120,7 @@ private:
     bool windowSpace_ = false;
     std::unordered_map<std::uint64_t, Texture> textures_;
     std::deque<WeakRef<const Graphic>> ahead_;
+    PreparingById preparing_;
     Signal<>::Id droppedListener_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
