@@ -28,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -114,14 +115,19 @@ struct Frames {
     double medianMs = 0;
 };
 
-// Every frame from the request to a second and a half into the new play screen.
+// Every frame from the request to a second and a half into the new play screen, each given the
+// wall time of its step as the game's frame limiter gives it: the decodes on the engine's threads
+// run through a fade of the length a player sees, not one of the few milliseconds its frames cost.
 Frames framesOf(Menu& menu, const std::function<void()>& request) {
     const flx::State* before = &menu.game.harness->state();
     request();
     std::vector<double> ms;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(FRAME_MS));
     for (int after = 0; after < 90;) {
+        const auto start = Clock::now();
         ms.push_back(menu.frameMs());
         if (&menu.game.harness->state() != before) ++after;
+        std::this_thread::sleep_until(start + period);
     }
     Frames frames{*std::max_element(ms.begin(), ms.end())};
     std::nth_element(ms.begin(), ms.begin() + long(ms.size() / 2), ms.end());
