@@ -13,6 +13,9 @@ inline void resetPlaySelection() {
     PlayState::storyDifficulty = 1;
     PlayState::storyWeek = 0;
     PlayState::campaignScore = 0;
+    PlayState::offsetTesting = false;
+    PlayState::loadRep = false;
+    PlayState::rep = nullptr;
     Paths::currentLevel.reset();
 }
 

@@ -3,7 +3,7 @@
 #include "Launcher.hpp"
 #include "Main.hpp"
 #include "ManifestResources.hpp"
-#include "Paths.hpp"
+#include "PlaySelection.hpp"
 #include "PlayerSettings.hpp"
 #include "TitleState.hpp"
 
@@ -116,7 +116,8 @@ private:
         flx::TransitionableState::skipNextTransIn = false;
         flx::TransitionableState::skipNextTransOut = false;
         flx::G::save = flx::Save();
-        Paths::currentLevel.reset();
+        // What a menu or a play chose is gone with the run.
+        resetPlaySelection();
         flx::AtlasFrames::clearCache();
         flx::GraphicsCache::clear();
         flx::Assets::reset();
