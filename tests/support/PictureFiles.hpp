@@ -80,13 +80,6 @@ namespace detail {
 
 inline std::uint8_t channel(std::uint32_t argb, int shift) { return std::uint8_t(argb >> shift & 0xFF); }
 
-inline Bytes zlib(const Bytes& raw) {
-    libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
-    Bytes compressed(libdeflate_zlib_compress_bound(compressor, raw.size()));
-    compressed.resize(libdeflate_zlib_compress(compressor, raw.data(), raw.size(), compressed.data(), compressed.size()));
-    libdeflate_free_compressor(compressor);
-    return compressed;
-}
 
 // Rows of `sample(x, y)` bytes, unfiltered, in Adam7's seven passes when interlaced.
 // Samples of fewer than 8 bits are packed into bytes; one a pixel then.

@@ -84,16 +84,11 @@ inline Bytes writeInterlacedPng(int width, int height) {
             }
         }
     }
-    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
-    Bytes compressed(libdeflate_zlib_compress_bound(compressor, rows.size()));
-    compressed.resize(
-        libdeflate_zlib_compress(compressor, rows.data(), rows.size(), compressed.data(), compressed.size()));
-    libdeflate_free_compressor(compressor);
     Bytes header;
     detail::putBigEndian(header, std::uint32_t(width));
     detail::putBigEndian(header, std::uint32_t(height));
     header.insert(header.end(), {8, 6, 0, 0, 1});
-    return pngOf({{"IHDR", header}, {"IDAT", compressed}, {"IEND", {}}});
+    return pngOf({{"IHDR", header}, {"IDAT", zlib(rows)}, {"IEND", {}}});
 }
 
 inline Bytes cutTo(Bytes bytes, std::size_t length) {

@@ -10,6 +10,14 @@ namespace testsupport {
 
 using Bytes = std::vector<std::uint8_t>;
 
+inline Bytes zlib(const Bytes& raw) {
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
+    Bytes compressed(libdeflate_zlib_compress_bound(compressor, raw.size()));
+    compressed.resize(libdeflate_zlib_compress(compressor, raw.data(), raw.size(), compressed.data(), compressed.size()));
+    libdeflate_free_compressor(compressor);
+    return compressed;
+}
+
 namespace detail {
 
 inline void putBigEndian(Bytes& out, std::uint32_t value) {
@@ -61,11 +69,7 @@ inline Bytes writePng(int width, int height, PngKind kind, const Bytes& extraChu
             filtered.push_back(std::uint8_t(raw[y * stride + x] - detail::predictor(filter, a, b, c)));
         }
     }
-    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
-    Bytes compressed(libdeflate_zlib_compress_bound(compressor, filtered.size()));
-    compressed.resize(libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), compressed.data(),
-                                               compressed.size()));
-    libdeflate_free_compressor(compressor);
+    const Bytes compressed = zlib(filtered);
 
     Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes header;
